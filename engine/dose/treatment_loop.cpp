@@ -11,6 +11,7 @@
 #include "engine/records.h"
 #include "engine/saturation/results_records.h"
 #include "engine/inputs/treatment_inputs.h"
+#include "engine/speciation/reference_keep.h"
 #include "engine/pipeline/water_pipeline.h"
 #include "input/records.h"
 #include "pages/records.h"
@@ -121,9 +122,13 @@ void RunTreatmentLoop(PipelineRun& run) {
         RunCalculationsWith(run.engine);
         if (water.analysis != nullptr) {
             float* stored = water.analysis->values;
-            stored[AnalysisElement::kConductivity] = v[AnalysisElement::kConductivity];
-            stored[AnalysisElement::kPco2] = v[AnalysisElement::kPco2];
-            stored[AnalysisElement::kPH2S] = v[AnalysisElement::kPH2S];
+            // Held as the reference pass's write-back holds them: a results
+            // pass under the water's own gas can find a pCO2 past any a work
+            // file keeps for a water.
+            stored[AnalysisElement::kConductivity] =
+                HeldInStoredWater(v[AnalysisElement::kConductivity]);
+            stored[AnalysisElement::kPco2] = HeldInStoredWater(v[AnalysisElement::kPco2]);
+            stored[AnalysisElement::kPH2S] = HeldInStoredWater(v[AnalysisElement::kPH2S]);
         }
         StoreCorrosionRates(water.corrosion);
         if (!run.productSelected) break;

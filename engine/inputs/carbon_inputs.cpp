@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/carbonate/carbonate_state.h"
+#include "engine/inputs/co2_solubility.h"
 #include "engine/inputs/engine_unit_factors.h"
 #include "engine/tables/power_of_ten.h"
 
@@ -94,7 +95,9 @@ void LoadCarbonateInputs(const InputSwitches& sw, const ReferenceValues& referen
 
 bool CarbonDioxideOfItsGas(const InputSwitches& sw, const WaterAnalysis& analysis) {
     const bool speciesGiven = sw.speciesGiven == 1 || sw.alkalinityMode == 3;
-    return sw.calcPassMode == 2 && sw.underGas != 0 && sw.balanceHold == 0 && speciesGiven &&
+    const bool underGas = (sw.calcPassMode == 2 && sw.underGas != 0) ||
+                          (sw.calcPassMode == 1 && sw.ownGas != 0);
+    return underGas && sw.balanceHold == 0 && speciesGiven &&
            analysis.values[AnalysisElement::kPco2] > 0.0f;
 }
 
@@ -106,27 +109,15 @@ double CarbonDioxideOfGas(const UnitCodes& units, const WaterAnalysis& analysis,
     LoadPressure(units, water, at);
     const double atm = PartialPressureToAtm(analysis.values[AnalysisElement::kPco2],
                                             units.code[UnitItem::kGasCo2], at.pressureBar);
-    const double molality = Exp10(-Co2SolubilityLog(at.temperatureC, at.pressurePsia)) * atm;
+    const double henryLog =
+        Co2HenryLog(at.temperatureC, at.pressurePsia, in.ionicStrength);
+    const double molality =
+        Exp10(-Co2SolubilityLogAt(henryLog, at.pressurePsia, atm, at.temperatureK)) * atm;
     // mg per kg of water; per kg of solution with the CO2 among the solids:
     // amount = a (1 - (others + amount) 1e-6).
     const double perKgWater = kCarbonicAcidMolarMass * molality * 1000.0;
     const double amount = perKgWater * (1.0 - otherSolids * 1e-6) / (1.0 + perKgWater * 1e-6);
     return amount > 0.0 && std::isfinite(amount) ? amount : 0.0;
-}
-
-double Co2SolubilityLog(double temperatureC, double pressurePsia) {
-    const double t = temperatureC;
-    double logKh;
-    if (t < 35.0) {
-        logKh = 1.12 + 0.0138 * t;
-    } else if (t <= 80.0) {
-        logKh = 1.36 + 0.0069 * t;
-    } else if (t <= 150.0) {
-        logKh = 1.704 + 0.00257 * t;
-    } else {
-        logKh = 2.445 - 0.0025 * t;
-    }
-    return logKh - 0.000179 * pressurePsia;
 }
 
 void CarbonFromPco2(const InputStageContext& context, WaterAnalysis& analysis, SpeciesRecord* state,
@@ -163,9 +154,12 @@ void CarbonFromPco2(const InputStageContext& context, WaterAnalysis& analysis, S
 
     if (sw.calcPassMode != 0 &&
         (in.pco2Atm == 0.0 || analysis.values[AnalysisElement::kPco2] <= 0.0)) {
-        double pco2 = Exp10(in.co2SolubilityLog) * co2.gamma * co2.molality;
+        double pco2 = Co2PressureOfActivity(co2.gamma * co2.molality, in.co2HenryLog,
+                                            in.pressurePsia, in.temperatureK);
         if (!(pco2 > 0.0)) pco2 = 0.0;
         in.pco2Atm = pco2;
+        in.co2SolubilityLog =
+            Co2SolubilityLogAt(in.co2HenryLog, in.pressurePsia, pco2, in.temperatureK);
         analysis.values[AnalysisElement::kPco2] = ClampToFloat(
             AtmToPartialPressureUnit(pco2, context.units.code[UnitItem::kGasCo2], in.pressureBar));
     }

@@ -25,21 +25,20 @@ void LoadCarbonateInputs(const InputSwitches& switches, const ReferenceValues& r
                          const CarbonateEntries& entries, WaterAnalysis& analysis,
                          SpeciesRecord* state);
 
-// Whether a what-if pass on given species holds the CO2 its own partial pressure
-// dissolves rather than the reference water's: a point under a pCO2 of its own.
+// Whether a pass on given species holds the CO2 its own partial pressure dissolves
+// rather than the reference water's: a point under a pCO2 of its own, or a water
+// typed by its pCO2 at its own conditions.
 bool CarbonDioxideOfItsGas(const InputSwitches& switches, const WaterAnalysis& analysis);
 
 // The dissolved CO2 (mg/kg of solution, as H2CO3) that the pass's pCO2 dissolves at
-// its temperature and pressure, beside `otherSolids` mg/kg of everything else.
+// its temperature, pressure and first ionic strength, beside `otherSolids` mg/kg of
+// everything else.
 double CarbonDioxideOfGas(const UnitCodes& units, const WaterAnalysis& analysis,
                           const EngineInputs& in, double otherSolids);
 
-// log10 of the Henry constant of CO2 (atm per mol/kg) at temperatureC, a piecewise
-// linear fit in t, less 0.000179 per psia of total pressure.
-double Co2SolubilityLog(double temperatureC, double pressurePsia);
-
 // Dissolved CO2 from pCO2 (and the bicarbonate of a water whose pH is to be found),
 // and, in passes other than the reference pass, pCO2 from the dissolved CO2 when none
-// is given (element 39 rewritten in the user's unit).
+// is given (element 39 rewritten in the user's unit); the solubility term then
+// follows the pCO2 found.
 void CarbonFromPco2(const InputStageContext& context, WaterAnalysis& analysis,
                     SpeciesRecord* state, EngineInputs& in);

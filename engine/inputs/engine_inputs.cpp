@@ -238,15 +238,21 @@ double LoadEngineInputs(const InputStageContext& context, WaterAnalysis& analysi
     LoadCarbonateInputs(sw, context.reference, entries, analysis, state);
 
     const double oxalate = in.oxalateMmolL * in.oxalatePerKilogram;
+    auto solidsAndStrength = [&] {
+        in.tds = TotalDissolvedSolids(state, oxalate);
+        in.molalFactor = MolalFactor(in.tds);
+        in.molalDiv = 1.0 / in.molalFactor;
+        Molalities(context, state, in);
+        IonicStrengthAndSums(context, state, in);
+    };
+    solidsAndStrength();
     // A point under its own gas holds the CO2 of that gas, in its solids and mass
-    // factor as in its speciation.
-    if (CarbonDioxideOfItsGas(sw, analysis))
+    // factor as in its speciation; the salt of the water (its ionic strength, to
+    // which the neutral CO2 adds nothing) sets how much the gas dissolves.
+    if (CarbonDioxideOfItsGas(sw, analysis)) {
         state[Species::kCarbonDioxide].amount =
             CarbonDioxideOfGas(units, analysis, in, TotalDissolvedSolids(state, oxalate));
-    in.tds = TotalDissolvedSolids(state, oxalate);
-    in.molalFactor = MolalFactor(in.tds);
-    in.molalDiv = 1.0 / in.molalFactor;
-    Molalities(context, state, in);
-    IonicStrengthAndSums(context, state, in);
+        solidsAndStrength();
+    }
     return startPh;
 }

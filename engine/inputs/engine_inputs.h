@@ -57,6 +57,9 @@ struct InputSwitches {
     // pCO2 is the plot variable, the pH is not balanced on the temperature and
     // no pH control holds the points at a target).
     uint16_t underGas;
+    // A water typed by its pCO2 runs its passes at its own conditions under
+    // that gas (waterUnderItsGas).
+    uint16_t ownGas = 0;
 };
 
 struct ReferenceValues {

@@ -5,6 +5,7 @@
 
 #include "engine/carbonate/carbonate_state.h"
 #include "engine/inputs/carbon_inputs.h"
+#include "engine/inputs/co2_solubility.h"
 #include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/engine_unit_factors.h"
 #include "engine/tables/power_of_ten.h"
@@ -177,6 +178,17 @@ class SulfideInputs {
     double ph2sAtm_ = 0.0;
 };
 
+// The ionic strength of the water's salt, whatever CO2 it carries: the first
+// ionic strength with the molal factor of the solids less the dissolved CO2, so
+// that a water salts its CO2 alike in every pass, whichever CO2 a pass was given.
+double SaltStrength(const EngineInputs& in, const SpeciesRecord* state) {
+    const double co2 = state[Species::kCarbonDioxide].amount;
+    const double withCo2 = 1.0 - in.tds * 1e-6;
+    const double without = 1.0 - (in.tds - (co2 > 0.0 ? co2 : 0.0)) * 1e-6;
+    if (!(withCo2 > 0.05) || !(without > 0.05)) return in.ionicStrength;
+    return in.ionicStrength * withCo2 / without;
+}
+
 // Litres in a barrel, as the forms convert a flow typed in BPD: the flows of
 // one water weigh the same in either unit.
 constexpr double kLitresPerBarrel = 158.984;
@@ -252,6 +264,8 @@ void LoadGasInputs(const InputStageContext& context, WaterAnalysis& analysis, Sp
     flows.gasFactor = GasFlowFactor(units.code[UnitItem::kGasFlow]);
     if (context.switches.calcPassMode == 0) FlowTotals(context, analysis, state, in, flows);
 
-    in.co2SolubilityLog = Co2SolubilityLog(in.temperatureC, in.pressurePsia);
+    in.co2HenryLog = Co2HenryLog(in.temperatureC, in.pressurePsia, SaltStrength(in, state));
+    in.co2SolubilityLog =
+        Co2SolubilityLogAt(in.co2HenryLog, in.pressurePsia, in.pco2Atm, in.temperatureK);
     CarbonFromPco2(context, analysis, state, in);
 }

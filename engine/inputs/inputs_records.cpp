@@ -6,6 +6,7 @@ uint16_t profileStepFlag;
 uint16_t givenSpeciesPerKilogram;
 uint16_t balanceHold;
 double heldAlkalinity;
+uint16_t waterUnderItsGas;
 float blendDissolvedCo2;
 const float* calculatedWaterValues;
 
@@ -27,6 +28,7 @@ void ResetInputsRecords() {
     givenSpeciesPerKilogram = 0;
     balanceHold = 0;
     heldAlkalinity = 0.0;
+    waterUnderItsGas = 0;
     blendDissolvedCo2 = 0.0f;
     calculatedWaterValues = nullptr;
     referencePh = 0.0;

@@ -25,6 +25,11 @@ extern uint16_t balanceHold;
 // leaves the water's alkalinity as it was, so the pass holds that alkalinity,
 // not the total carbonate of the species.
 extern double heldAlkalinity;
+// Non-zero while a water typed by its CO2 partial pressure (its pH to be found
+// from the gas) runs the passes at its own temperature and pressure: each holds
+// the CO2 its gas dissolves there and the water's alkalinity (heldAlkalinity),
+// and finds the pH at which they balance.
+extern uint16_t waterUnderItsGas;
 // The blend's dissolved carbon dioxide (mg/L as H2CO3) that a mixing driver gives
 // while balanceHold is set.
 extern float blendDissolvedCo2;
@@ -76,7 +81,10 @@ struct EngineInputs {
     // The result scale factor (analysis element 44, or 1.0) held for the results.
     double resultScaleFactor;
     // log10 of the Henry constants at the calculation's temperature: carbon dioxide
-    // (the piecewise fit in t, less 0.000179 x psia) and hydrogen sulfide.
+    // (atm of fugacity per mol/kg at the pressure and first ionic strength; the
+    // solubility term adds the fugacity coefficient at the pass's pCO2: mol/kg =
+    // 10^-x x pCO2) and hydrogen sulfide.
+    double co2HenryLog;
     double co2SolubilityLog;
     double h2sSolubilityLog;
     // Carbonate inputs as held for the pH estimate: elements 29, 30, 31 and 33.

@@ -20,7 +20,9 @@
 #include "engine/speciation/calc_equilibrium.h"
 #include "engine/speciation/reference_keep.h"
 #include "engine/speciation/speciation_records.h"
+#include "engine/workspace/inputs_key.h"
 #include "input/records.h"
+#include "input/waterform/water_form_records.h"
 #include "scenarios/multimix/multimix_records.h"
 #include "shell/records.h"
 #include "treatment/records.h"
@@ -308,18 +310,117 @@ bool HoldTypedAlkalinityAtOwnTemperature(PipelineRun& run) {
     return true;
 }
 
-void FullCalculation(PipelineRun& run) {
+// Whether the water in currentAnalysis is typed by its CO2 partial pressure:
+// no pH and a pCO2 as it stands, or, a form's water calculated before (its pH
+// the one its gas gave it), as the user entered it with the same pCO2.
+bool TypedByItsGas(const StoredWater& water) {
+    const float* v = currentAnalysis.values;
+    const float pco2 = v[AnalysisElement::kPco2];
+    if (!(pco2 > 0.0f)) return false;
+    if (!(v[AnalysisElement::kPh] > 0.0f)) return true;
+    const int32_t form = water.selector;
+    if (!water.copiesStoredValues || form < 0 || form >= kFormWaterCount) return false;
+    const float* typed = enteredValues[form];
+    return !(typed[AnalysisElement::kPh] > 0.0f) && typed[AnalysisElement::kPco2] == pco2;
+}
+
+// Whether the stored water is one the user typed by its pH with no pCO2 (a
+// form's water or a multi-mix source): the gas its page shows is the one its
+// calculation derives, never an input.
+bool TypedByItsPhAlone(const StoredWater& water) {
+    if (!water.copiesStoredValues) return false;
+    const int32_t form = water.selector;
+    const float* typed = nullptr;
+    if (form >= 0 && form < kFormWaterCount) {
+        typed = enteredValues[form];
+    } else if (form == WaterSelector::kMultiMixSource) {
+        const int32_t k = multiMixState.editIndex;
+        if (k < 0 || k >= kMultiMixWaterCount) return false;
+        typed = sourceValuesAsEntered[k];
+    } else {
+        return false;
+    }
+    return typed[AnalysisElement::kPh] > 0.0f && !(typed[AnalysisElement::kPco2] > 0.0f);
+}
+
+// The passes of a water typed by its pCO2 at its own temperature and pressure:
+// the gas dissolves there what it dissolves there, whatever else the water
+// holds, and the pH is the one at which that CO2 and the water's whole
+// alkalinity (the reference pass's, which the gas leaves as it was) balance,
+// its sulfide and other bases counted. The page shows that pH and that CO2.
+// False, the working analysis put back as it was, when the passes came to
+// figures no water holds: the water then takes the passes of a typed pH.
+bool TreatmentLoopUnderItsGas(PipelineRun& run) {
+    float* v = currentAnalysis.values;
+    const WaterAnalysis before = currentAnalysis;
+    heldAlkalinity = speciation.passAlkalinity;
+    waterUnderItsGas = 1;
+    v[AnalysisElement::kPh] = -1.0f;
+    RunTreatmentLoop(run);
+    heldAlkalinity = 0.0;
+    waterUnderItsGas = 0;
+    const float ph = v[AnalysisElement::kPh];
+    bool water = ph > 0.0f && ph < 14.0f;
+    for (float x : currentAnalysis.values)
+        if (!std::isfinite(x) || std::fabs(x) >= 1.0e37f) water = false;
+    if (!water) {
+        currentAnalysis = before;
+        return false;
+    }
+    if (run.water.analysis != nullptr) run.water.analysis->values[AnalysisElement::kPh] = ph;
+    return true;
+}
+
+// One full calculation of the stored water; true when the water came without a
+// pCO2 and the calculation derived it.
+bool FullCalculationOnce(PipelineRun& run) {
+    if (run.water.copiesStoredValues) CopyStoredValues(run.water);
+    // The gas an earlier calculation of a water typed by its pH derived does not
+    // set its CO2 (seen failing: a brine at pH 4.3 holding 26.5 g/L of CO2 showed
+    // 4 % more of it at each calculation).
+    if (TypedByItsPhAlone(run.water)) {
+        currentAnalysis.values[AnalysisElement::kPco2] = 0.0f;
+        if (run.water.analysis != nullptr) run.water.analysis->values[AnalysisElement::kPco2] = 0.0f;
+    }
+    const bool typedByGas = TypedByItsGas(run.water);
+    // A water that comes without a pCO2 shows the gas of its CO2 at its own
+    // temperature and pressure, not the one the 25 C reference pass derived.
+    const bool gasDerived = !(currentAnalysis.values[AnalysisElement::kPco2] > 0.0f);
+    // Its pH is found from its gas again, as in its first calculation.
+    if (typedByGas && run.water.analysis != nullptr)
+        run.water.analysis->values[AnalysisElement::kPh] = -1.0f;
     FirstReferencePass(run);
     ApplyBalancing(balancingSettings, cationAdded, anionAdded, balanceAmount, currentAnalysis,
                    run.water.analysis);
     BalancedReferencePass(run);
-    const bool awayFromReference = HoldTypedAlkalinityAtOwnTemperature(run);
-    RunTreatmentLoop(run);
+    bool awayFromReference = false;
+    // (Free gas of a production system that dissolved sets the CO2 instead; a
+    // water whose reference pass came to no water is left to its marks.)
+    const float referencePhFound = currentAnalysis.values[AnalysisElement::kPh];
+    if (typedByGas && speciation.gasDissolved == 0 && speciation.passAlkalinity > 0.0 &&
+        std::isfinite(speciation.passAlkalinity) && referencePhFound > 0.0f &&
+        referencePhFound < 14.0f && TreatmentLoopUnderItsGas(run)) {
+        awayFromReference = true;
+    } else {
+        awayFromReference = HoldTypedAlkalinityAtOwnTemperature(run);
+        if (gasDerived) currentAnalysis.values[AnalysisElement::kPco2] = 0.0f;
+        RunTreatmentLoop(run);
+    }
     run.ownConditionsTaken = true;
     run.ownCarbonicAcid = resultsCarbonate.equilibriumCarbonicAcid;
     run.ownAlkalinity = speciation.passAlkalinity;
     KeepOwnConditionsCarbonate(run.water, run.ownCarbonicAcid);
     if (awayFromReference) ShowOwnConditionsCarbonicAcid(run.water, run.ownCarbonicAcid);
+    return gasDerived && !typedByGas;
+}
+
+// A water whose calculation derived its gas keeps that gas, and every later
+// calculation starts from it: the first is run again from it, so that the
+// water comes to the same figures however often it is calculated.
+void FullCalculation(PipelineRun& run) {
+    if (FullCalculationOnce(run) && run.water.analysis != nullptr &&
+        run.water.analysis->values[AnalysisElement::kPco2] > 0.0f)
+        FullCalculationOnce(run);
 }
 
 // Results computed from a water go stale when the water changes.
@@ -369,8 +470,13 @@ void CalcWaterAnalysisWith(uint16_t mode, EngineFunction engine) {
     if (water.analysis != nullptr) calculatedWaterValues = water.analysis->values;
 
     currentAnalysis.values[AnalysisElement::kSpeciesGiven] = 0.0f;
+    // A water's own calculation is at its own temperature, where its typed pH
+    // holds: correcting the pH for the temperature is the drivers' matter, for
+    // points away from it. The surface water is calculated alike whether the
+    // correction was ticked before or after it was typed, and as the injection
+    // and formation waters are.
     const uint32_t savedBalanceSwitch = phBalanceSwitch;
-    phBalanceSwitch = water.isSurface && whatIfOptions.correctPhForTemperature != 0 ? 1 : 0;
+    phBalanceSwitch = 0;
     if (whatIfOptions.carbonateModel > kMaxCarbonateModel) whatIfOptions.carbonateModel = 0;
     const uint16_t savedCarbonateModel = whatIfOptions.carbonateModel;
 
@@ -382,10 +488,15 @@ void CalcWaterAnalysisWith(uint16_t mode, EngineFunction engine) {
         dialogOutcome = 1;
     if (water.results != nullptr && NeverCalculated(*water.results)) dialogOutcome = 1;
 
-    if (mode != 0 && dialogOutcome == 0) {
+    // A water last calculated under other settings is calculated in full, as
+    // a water whose values changed is.
+    const int32_t formWater = mainWindowState.currentWater;
+    const bool settingsKept = formWater < 0 || formWater > 2 || WaterIsCurrent(formWater);
+    if (mode != 0 && dialogOutcome == 0 && settingsKept) {
         RefreshDose(run);
     } else {
         FullCalculation(run);
+        if (formWater >= 0 && formWater <= 2) NoteWaterCalculated(formWater);
     }
 
     // The water's dose, when this run computed it (an unrefreshed water keeps its own).

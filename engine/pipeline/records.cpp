@@ -1,5 +1,6 @@
 // Definitions of the chemistry engine's fixed global records.
 #include "engine/records.h"
+#include "engine/workspace/result_key_records.h"
 
 #include <cstring>
 
@@ -42,6 +43,7 @@ void ResetEngineRecords() {
     reportingMode = 0;
     alkalinityMode = 0;
     resultStatus = ResultStatus{};
+    ResetResultKeys();
     std::memset(SaturationResults, 0, sizeof SaturationResults);
     std::memset(MomentaryExcess, 0, sizeof MomentaryExcess);
     carbonateState = CarbonateState{};

@@ -99,6 +99,7 @@ SpeciatedWater BindSpeciatedWater() {
     w.startCarbonateAlkalinity = st.startCarbonateAlkalinity;
     w.totalCarbonateTarget = st.totalCarbonateTarget;
     w.alkalinityMode = RoundToCharge(currentAnalysis.values[AnalysisElement::kAlkalinityMode]);
+    w.co2HenryLog = in.co2HenryLog;
     w.co2SolubilityLog = in.co2SolubilityLog;
     w.co2FollowedPh = st.co2FollowedPh != 0;
     w.ph2sAtm = in.ph2sAtm;

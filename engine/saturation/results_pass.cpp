@@ -9,6 +9,7 @@
 
 #include "common/index_code.h"
 #include "engine/carbonate/carbonate_state.h"
+#include "engine/inputs/co2_solubility.h"
 #include "engine/inputs/conductivity.h"
 #include "engine/inputs/ion_sums.h"
 #include "engine/saturation/mineral_excess.h"
@@ -131,7 +132,14 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     const double acidity = CarbonateAcidity(w) + 2.0 * (co2Molality - w.M(Ion::kCO2));
     out.carbonate.acidityAsCaCO3 =
         PlainToFloat(static_cast<double>(ClampToFloat(acidity)) * kCaCO3PerEquivalent * f);
-    out.carbonate.pco2Atm = PlainToFloat(co2Activity * Exp10(w.co2SolubilityLog));
+    out.carbonate.pco2Atm =
+        PlainToFloat(Co2PressureOfActivity(co2Activity, w.co2HenryLog, w.pressurePsia,
+                                           w.temperatureK));
+    out.carbonate.k1 = ClampToFloat(ConditionalK1(w));
+    out.carbonate.k2 = ClampToFloat(ConditionalK2(w));
+    out.carbonate.kw = PlainToFloat(ConditionalWaterConstant(w));
+    out.carbonate.gammaH = ClampToFloat(w.G(Ion::kH));
+    out.carbonate.gammaOH = ClampToFloat(w.G(Ion::kOH));
 
     for (int slot : {60, 61, 58, 59, 57, 56, 55, 54, 53, 52, 51, 50})
         out.saturation[slot] = PlainToFloat(slots[slot]);

@@ -50,6 +50,10 @@ struct ResultsCarbonate {
     // above where the pass computed its CO2, the water's own where it was given.
     float equilibriumCarbonicAcid;
     float pco2Atm;
+    // The conditional K1, K2 and Kw, g(H+) and g(OH-) of the pass, at its own
+    // temperature, pressure and ionic strength, as a reference pass keeps them
+    // in carbonateState.
+    float k1, k2, kw, gammaH, gammaOH;
     // The carbonate system of the last pass (reference or results pass), which
     // the pH control of a what-if point settles its dose on.
     SpeciatedCarbonate system;

@@ -35,7 +35,8 @@ InputSwitches CurrentSwitches() {
             RoundToCharge(values[AnalysisElement::kSpeciesGiven]),
             RoundToCharge(values[AnalysisElement::kAlkalinityMode]),
             givenSpeciesPerKilogram,
-            static_cast<uint16_t>(PointsUnderTheirGas() ? 1 : 0)};
+            static_cast<uint16_t>(PointsUnderTheirGas() ? 1 : 0),
+            waterUnderItsGas};
 }
 
 // The water whose hydrogen sulfide and pH2S a reference pass relates: the

@@ -16,6 +16,8 @@ constexpr double kBicarbonateMass = 61.0173;   // g/mol
 constexpr double kCarbonateMass = 60.0094;     // g/mol
 constexpr double kCarbonicAcidMass = 62.0253;  // g/mol
 
+}  // namespace
+
 // The most a stored water's record holds of any value: a work file holds no
 // more there, and the clean-up after a save or a load makes a larger value 0.
 // A species the reference pass could not settle comes back at the engine's
@@ -27,8 +29,6 @@ float HeldInStoredWater(float v) {
     if (std::isnan(v)) return kMostInStoredWater;
     return std::clamp(v, -kMostInStoredWater, kMostInStoredWater);
 }
-
-}  // namespace
 
 void WriteBackReferenceValues(const StoredWater& water, const WaterAnalysis& working) {
     if (water.analysis == nullptr) return;

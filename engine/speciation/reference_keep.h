@@ -7,6 +7,10 @@
 #include "common/water_analysis.h"
 #include "engine/pipeline/stored_water.h"
 
+// A value as a stored water's record holds it: within +-1e30 (what a work file
+// holds there), NaN at that bound.
+float HeldInStoredWater(float v);
+
 // Writes back to the stored water (none for the mixed water): element 34, the pH
 // when it changed, hydrogen sulfide (19), pH2S (27), pCO2 (39), bicarbonate and
 // carbonate (29, 30), the dissolved CO2 (43, mg/L as H2CO3), and the pressure

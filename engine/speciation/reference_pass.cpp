@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/inputs/co2_solubility.h"
 #include "engine/inputs/engine_unit_factors.h"
 #include "engine/saturation/plain_store.h"
 #include "engine/saturation/result_concentrations.h"
@@ -141,6 +142,15 @@ void FillCarbonateState(const SpeciatedWater& w, CarbonateState& state, Referenc
         FiniteOrBound((mH - waterConstant / mH) * (df + 1.0) + alkalinity * df - acidity);
 }
 
+// A reference figure as the work file keeps it: finite and within the
+// engine's bound (a water whose gas flows run to the top of their fields
+// reaches 1e49 eq/kg of carbonate alkalinity).
+namespace {
+double StoredBound(double x) {
+    return WithinBound(FiniteOrBound(x));
+}
+}  // namespace
+
 void WriteReferenceValues(const SpeciatedWater& w, unsigned pco2Code, double pressureBar,
                           ReferencePassRecords& out) {
     using namespace AnalysisElement;
@@ -175,20 +185,22 @@ void WriteReferenceValues(const SpeciatedWater& w, unsigned pco2Code, double pre
 
     FillCarbonateState(w, out.carbonate, out.outputs);
 
-    // Partial pressure of CO2 in equilibrium with the water: a(CO2) over the Henry
-    // constant. An analysis without a pCO2 takes it, in the user's unit.
-    const double pco2 = w.A(Ion::kCO2) * Exp10(w.co2SolubilityLog);
+    // Partial pressure of CO2 in equilibrium with the water: the gas whose fugacity
+    // a(CO2) times the Henry constant is. An analysis without a pCO2 takes it, in
+    // the user's unit.
+    const double pco2 = Co2PressureOfActivity(w.A(Ion::kCO2), w.co2HenryLog, w.pressurePsia,
+                                              w.temperatureK);
     out.outputs.pco2Atm = PlainToFloat(pco2);
     if (v[kPco2] == 0.0f && out.outputs.pco2Atm != 0.0f)
         v[kPco2] = PlainToFloat(AtmToPartialPressureUnit(pco2, pco2Code, pressureBar));
     out.outputs.ph2sAtm = PlainToFloat(w.ph2sAtm);
 
-    out.reference.carbonateSum = FiniteOrBound(w.carbonateTotal + w.bicarbonateTotal + mCO2);
-    out.reference.totalCarbonate = FiniteOrBound(totalCarbonate);
-    out.referenceAlkalinity = FiniteOrBound(CalcReferenceAlkalinity(w));
+    out.reference.carbonateSum = StoredBound(w.carbonateTotal + w.bicarbonateTotal + mCO2);
+    out.reference.totalCarbonate = StoredBound(totalCarbonate);
+    out.referenceAlkalinity = StoredBound(CalcReferenceAlkalinity(w));
     out.reference.alkalinityCopy = out.referenceAlkalinity;
-    out.reference.loopTotalCarbonate = FiniteOrBound(w.loopTotalCarbonate);
-    out.reference.startCarbonateAlkalinity = FiniteOrBound(w.startCarbonateAlkalinity);
-    out.reference.carbonateTarget = FiniteOrBound(w.carbonateTarget);
+    out.reference.loopTotalCarbonate = StoredBound(w.loopTotalCarbonate);
+    out.reference.startCarbonateAlkalinity = StoredBound(w.startCarbonateAlkalinity);
+    out.reference.carbonateTarget = StoredBound(w.carbonateTarget);
     out.referencePh = FiniteOrBound(w.ph);
 }

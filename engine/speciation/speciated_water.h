@@ -146,7 +146,8 @@ struct SpeciatedWater {
     // The dissolved CO2 is the one the pH and the bicarbonate hold (not a pCO2's).
     bool co2FollowedPh;
 
-    double co2SolubilityLog;  // log10 of the Henry constant of CO2 of the input stage
+    double co2HenryLog;       // log10 of the Henry constant of CO2 of the input stage
+    double co2SolubilityLog;  // log10 of its solubility term at the input stage's pCO2
     double ph2sAtm;           // pH2S of the input stage, atm
 
     double M(int i) const { return species[i].molality; }

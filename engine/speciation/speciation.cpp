@@ -265,12 +265,15 @@ void Speciate(const SpeciationInputs& in, SpeciationRecords& rec) {
     SetCarbonateTargets(w);
     w.carbonateHold = ChooseCarbonateHold(in, rec.analysis.values);
     // A reference pass given a pCO2 and no pH holds the CO2 that the pCO2
-    // dissolves beside the water's alkalinity; so does a what-if pass under gas.
-    const bool underGas = (w.carbonateHold == CarbonateHold::kAlkalinity && in.varyPco2 != 0) ||
+    // dissolves beside the water's alkalinity; so does a what-if pass under gas,
+    // and a water typed by its pCO2 at its own conditions.
+    const bool underGas = (w.carbonateHold == CarbonateHold::kAlkalinity &&
+                           (in.varyPco2 != 0 || in.waterUnderItsGas != 0)) ||
                           (in.calcPassMode == 0 && in.pco2Atm > 0.0);
     // (A profile step or well station takes the production system's pH instead.)
     w.phFollowsGas = phToFind && underGas && in.profileStepFlag == 0 &&
-                     in.phPredictionMethod == 0 && in.balanceHold == 0 &&
+                     (in.phPredictionMethod == 0 || in.waterUnderItsGas != 0) &&
+                     in.balanceHold == 0 &&
                      w.s[Sp::kCO2].molality > 0.0;
     w.co2FollowsPh = in.calcPassMode == 0 && in.balanceHold == 0 && st.gasDissolved == 0 &&
                      w.s[Sp::kCO2].molality == 0.0;

@@ -62,7 +62,8 @@ struct SpeciationInputs {
     double debyeB;
     double firstIonicStrength;  // the input stage's estimate, mol/kg
     double firstWaterActivity;  // the input stage's estimate
-    double co2SolubilityLog;    // log10 of the CO2 Henry constant term (mol/kg/atm as 10^-x)
+    double co2HenryLog;         // log10 of the CO2 Henry constant (atm of fugacity per mol/kg)
+    double co2SolubilityLog;    // log10 of the CO2 solubility term at pco2Atm (mol/kg/atm as 10^-x)
     double pco2Atm;
 
     // Production system flows (analysis elements 45 to 47) with their unit factors,
@@ -103,6 +104,7 @@ struct SpeciationInputs {
     // What the reference pass of the water kept.
     double referenceAlkalinity;
     double heldAlkalinity;  // eq/kg a what-if pass holds (a water dosed with CO2), else 0
+    uint16_t waterUnderItsGas;  // the passes of a water typed by its pCO2 at its own conditions
     double referencePh;  // the pH of the carbonate species a what-if pass is given
     double referenceLoopCarbonate;
     double referenceCarbonateTarget;

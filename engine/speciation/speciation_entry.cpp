@@ -47,6 +47,7 @@ SpeciationInputs BindSpeciationInputs() {
     in.debyeB = waterConstants.debyeB;
     in.firstIonicStrength = e.ionicStrength;
     in.firstWaterActivity = e.waterActivity;
+    in.co2HenryLog = e.co2HenryLog;
     in.co2SolubilityLog = e.co2SolubilityLog;
     in.pco2Atm = e.pco2Atm;
 
@@ -77,6 +78,7 @@ SpeciationInputs BindSpeciationInputs() {
 
     in.referenceAlkalinity = referenceAlkalinity;
     in.heldAlkalinity = heldAlkalinity;
+    in.waterUnderItsGas = waterUnderItsGas;
     in.referencePh = referencePh;
     in.referenceLoopCarbonate = referenceCarbonate.loopTotalCarbonate;
     in.referenceCarbonateTarget = referenceCarbonate.carbonateTarget;

@@ -12,10 +12,6 @@ struct WaterConstants {
     double debyeB;
     // Density of water for the ion product (g/cm3).
     double waterDensityKw;
-    // Kw from the van 't Hoff step at 312.16 K and 313.16 K, the two points through
-    // which the borate constant (reaction 25) is extrapolated above 40 C.
-    double kwVanHoff312;
-    double kwVanHoff313;
     // Constants the speciation forms barium's ion pairs with before its iteration:
     // BaSO4 (1e-10 with the CaSO4 enthalpy of reaction 23), BaCO3 and BaHCO3+ (their
     // linear functions of T, not extrapolated).

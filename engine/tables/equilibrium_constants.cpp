@@ -2,7 +2,7 @@
 // its 25 C constant and enthalpy (van 't Hoff); reactions with a fitted function of
 // temperature take that instead (engine/temperature_functions.cpp); Kw comes from
 // Marshall and Franck (1981), anhydrite and gypsum have their own branches above
-// 40 C. All of it depends on temperature only, so the results of the last two
+// the tops of their functions. All of it depends on temperature only, so the results of the last two
 // temperatures are kept: a calculation normally alternates between its reference
 // pass at 25 C and passes at the water's own temperature.
 #include "engine/tables/equilibrium_constants.h"
@@ -22,11 +22,11 @@ double VanHoffFactor(double temperatureK) {
 
 namespace {
 
-// Anhydrite above 150 C is extrapolated linearly in 1/T through its fitted values at
-// 423.16 K and 424.16 K.
-constexpr double kAnhydriteLimitK = 423.16;
-constexpr double kAnhydriteUpperPointK = 424.16;
-constexpr double kAnhydriteInverseSpan = 5.571417207010914e-06;  // 1/423.16 - 1/424.16
+// Anhydrite above 90 C is extrapolated linearly in 1/T through its fitted values at
+// 363.16 K and 364.16 K (see the tops of the functions).
+constexpr double kAnhydriteLimitK = kSulfateFunctionTopK;
+constexpr double kAnhydriteUpperPointK = kAnhydriteLimitK + 1.0;
+constexpr double kAnhydriteInverseSpan = 1.0 / kAnhydriteLimitK - 1.0 / kAnhydriteUpperPointK;
 // Gypsum above 40 C: log10 K = -4.6 + 874.2156665142874 (1/T - 1/313.16).
 constexpr double kGypsumLogKAt40C = -4.6;
 constexpr double kGypsumSlope = 874.2156665142874;
@@ -63,9 +63,10 @@ void AnhydriteAndGypsum(double temperatureK, double* reactionK) {
     }
     reactionK[Reaction::kAnhydrite] = Exp10(logK);
 
-    if (temperatureK > kFunctionLimitK) {
+    if (temperatureK > kGypsumFunctionTopK) {
         reactionK[Reaction::kGypsum] = std::pow(
-            10.0, kGypsumLogKAt40C + kGypsumSlope * (1.0 / temperatureK - 1.0 / kFunctionLimitK));
+            10.0,
+            kGypsumLogKAt40C + kGypsumSlope * (1.0 / temperatureK - 1.0 / kGypsumFunctionTopK));
     }
     // Up to 40 C gypsum keeps its fitted function, applied with the others.
 }
@@ -81,13 +82,7 @@ void ComputeUncached(double temperatureC, double temperatureK, const ReactionTab
 
     VanHoffPass(temperatureK, table, reactionLogK, reactionK);
 
-    // The van 't Hoff Kw at 312.16 K and 313.16 K carries the borate constant past 40 C.
     const int kw = Reaction::kWaterIonProduct;
-    const double logKw312 =
-        table.logK25[kw] - table.deltaH[kw] * VanHoffFactor(kFunctionLowerPointK);
-    const double logKw313 = table.logK25[kw] - table.deltaH[kw] * VanHoffFactor(kFunctionLimitK);
-    water.kwVanHoff312 = Exp10(logKw312);
-    water.kwVanHoff313 = Exp10(logKw313);
 
     // Barium's pairs, formed before the speciation iterates: BaSO4 from 1e-10 with the
     // enthalpy of the CaSO4 pair; BaCO3 and BaHCO3+ from their linear functions of T.
@@ -96,7 +91,7 @@ void ComputeUncached(double temperatureC, double temperatureK, const ReactionTab
     water.bariumCarbonatePairK = Exp10(0.113 + 0.008721 * temperatureK);
     water.bariumBicarbonatePairK = Exp10(-3.0938 + 0.013669 * temperatureK);
 
-    ApplyTemperatureFunctions(temperatureK, reactionLogK[kw], logKw312, logKw313, reactionK);
+    ApplyTemperatureFunctions(temperatureK, reactionLogK[kw], reactionK);
 
     // The ion product of water from temperature and density. The 25 C entry of the
     // table is left as it is, so no calculation depends on the one before it.

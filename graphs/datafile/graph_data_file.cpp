@@ -71,18 +71,22 @@ std::string GraphDataText(const GraphDataTable& table, uint16_t reverseColumns,
     for (int i = 0; i < kIdentificationTexts; ++i)
         AppendQuoted(out, currentDescription.text[i], sizeof currentDescription.text[i]);
     for (const char* title : table.titles) AppendQuoted(out, title, static_cast<size_t>(-1));
+    // The values lie as drawn; the file takes each row and column back to the
+    // axis's own order, the same for every graph of a grid.
+    const auto drawn = [](uint16_t reversed, int k) {
+        return reversed != 0 ? kGraphDataSide - 1 - k : k;
+    };
     for (int c = 0; c < kGraphDataSide; ++c) {
         if (c > 0) out += ',';
-        const int from = reverseColumns != 0 ? kGraphDataSide - 1 - c : c;
-        AppendNumber(out, static_cast<double>(table.columnValues[from]));
+        AppendNumber(out, static_cast<double>(table.columnValues[c]));
     }
     out += '\n';
     for (int r = 0; r < kGraphDataSide; ++r) {
-        const int from = reverseRows != 0 ? kGraphDataSide - 1 - r : r;
-        AppendNumber(out, static_cast<double>(table.rowValues[from]));
+        AppendNumber(out, static_cast<double>(table.rowValues[r]));
+        const int row = drawn(reverseRows, r);
         for (int c = 0; c < kGraphDataSide; ++c) {
             out += ',';
-            AppendNumber(out, table.values[r * kGraphDataSide + c]);
+            AppendNumber(out, table.values[row * kGraphDataSide + drawn(reverseColumns, c)]);
         }
         out += '\n';
     }

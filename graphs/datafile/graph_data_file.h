@@ -12,9 +12,9 @@ constexpr int kGraphDataSide = 7;
 
 // What one data file holds; the texts may be empty or null.
 struct GraphDataTable {
-    const float* rowValues;     // 7, in the order of the rows of `values`
-    const float* columnValues;  // 7, in the order of the columns of `values`
-    const double* values;       // 49, row-major
+    const float* rowValues;     // 7, in the axis's order
+    const float* columnValues;  // 7, in the axis's order
+    const double* values;       // 49, row-major, as drawn (see GraphDataText)
     const char* titles[4];      // the plotted index, its unit, the profile title, the subtitle
 };
 
@@ -22,10 +22,11 @@ struct GraphDataTable {
 // texts of currentDescription and the four titles that are not empty, quoted
 // (an inner double quote doubled); the column values "%f" joined by commas,
 // then each row value and its seven values ("N/A" for a value not
-// calculated). A non-zero `reverseColumns` writes
-// the column line from the last value to the first; a non-zero `reverseRows`
-// takes the row values from the last to the first, so each heading stands by
-// the values drawn for it.
+// calculated), each in the axes' own order whatever the order the graph drew
+// them in: a non-zero `reverseColumns` (`reverseRows`) says that the columns
+// (rows) of `values` lie from the axis's last value to its first, and the
+// file turns them back, so each heading stands by its values and every graph
+// of a grid lists its axes alike.
 [[nodiscard]] std::string GraphDataText(const GraphDataTable& table, uint16_t reverseColumns,
                                         uint16_t reverseRows);
 

@@ -2,6 +2,7 @@
 // their entry points by name.
 #include "graphs/range/range_dialog.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -164,10 +165,15 @@ win::INT_PTR RangeDialogProc(const RangeMember& member, win::HWND dialog, win::U
         case win::WM_COMMAND:
             if (wParam == RangeControl::kOk) {
                 const int result = ReadRangeDialog(member, dialog);
-                if (result > 0)
+                if (result > 0) {
                     win::SetFocus(win::GetDlgItem(dialog, result));
-                else
+                } else {
+                    // Ranges the work file keeps changed: the work is unsaved.
+                    const RangeSettings now = GatherRangeSettings();
+                    if (std::memcmp(&now, &rangeSnapshot, sizeof now) != 0)
+                        mainWindowState.dataChanged = 1;
                     win::EndDialog(dialog, 1);
+                }
                 return win::TRUE;
             }
             if (wParam == RangeControl::kCancel) {

@@ -24,6 +24,7 @@
 #include "scenarios/profiles/profiles.h"
 #include "shell/mainwindow/display_settings_records.h"
 #include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 #include "treatment/graphs/choose_graphs.h"
 #include "treatment/product/product_change.h"
 #include "treatment/product/select_product.h"
@@ -340,6 +341,7 @@ win::LRESULT GraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win
             if (id == kExportImage) return ExportThreeDGraph(hwnd);
             if (id == kPrint) return PrintThreeDGraph(hwnd);
             Command(hwnd, id);
+            BringOpenResultsUpToDate(mainWindowState.mainWindow);
             break;
         }
         default:

@@ -28,6 +28,7 @@
 #include "scenarios/profiles/profiles.h"
 #include "scenarios/wells/well_profiles.h"
 #include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 #include "treatment/graphs/choose_graphs.h"
 #include "treatment/product/product_change.h"
 #include "treatment/product/select_product.h"
@@ -321,6 +322,7 @@ win::LRESULT TwoDGraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
                 break;
             }
             Command(hwnd, static_cast<int>(wParam));
+            BringOpenResultsUpToDate(mainWindowState.mainWindow);
             break;
         case win::WM_LBUTTONDOWN:
         case win::WM_RBUTTONDOWN:

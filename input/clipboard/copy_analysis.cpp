@@ -150,7 +150,8 @@ int PasteAnalysis() {
     if (refusal.empty()) {
         float values[AnalysisElement::kCount];
         std::memcpy(values, pasted.analysis.values, sizeof values);
-        refusal = SulfideAlkalinityText(SulfideAgainstAlkalinity(values), "the pasted water");
+        refusal = SulfideAlkalinityText(SulfideAgainstAlkalinity(values, pasted.acids),
+                                        "the pasted water");
     }
     if (!refusal.empty()) {
         ReportPasteRefused(refusal);

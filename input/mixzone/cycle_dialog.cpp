@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/settings_ranges.h"
 #include "engine/records.h"
@@ -169,9 +170,10 @@ int ReadInto(win::HWND dialog, CycleValues& v) {
     const float high = FieldValue(dialog, M::kHighPercent);
     // The step follows the percentages it divides; percentages kept keep it.
     const bool moved = low != z.mixLowPercent || high != z.mixHighPercent;
-    z.mixLowPercent = z.gridMixLow = low;
-    z.mixHighPercent = z.gridMixHigh = high;
-    z.mixTypicalPercent = FieldValue(dialog, M::kTypicalPercent);
+    // The 3D graphs' copy of the range (which the work file keeps) takes them too.
+    z.mixLowPercent = z.gridMixLow = v.ranges.gridMixLow = low;
+    z.mixHighPercent = z.gridMixHigh = v.ranges.gridMixHigh = high;
+    z.mixTypicalPercent = v.ranges.mixTypicalPercent = FieldValue(dialog, M::kTypicalPercent);
     if (moved) z.mixStepPercent = (high - low) / 6.0f;
     // Equal percentages give no mixing axis: the user corrects them first.
     // Equal ones held and left as they were (the Change Range dialog keeps
@@ -201,6 +203,12 @@ void Scatter(const CycleValues& v) {
     graphRangeSettings = v.ranges;
     mixingZoneSettings = v.zone;
     phControlSettings = v.phControl;
+}
+
+// Two settings records of one byte image (the work file writes them as they are).
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool Chemistry(const PhControlSettings& a, const PhControlSettings& b) {
@@ -275,6 +283,11 @@ void OnOk(win::HWND dialog) {
         return;
     }
     Scatter(v);
+    // What the work file keeps of these settings changed: the work is unsaved.
+    if (!SameBytes(cycleOpening.ranges, graphRangeSettings) ||
+        !SameBytes(cycleOpening.zone, mixingZoneSettings) ||
+        !SameBytes(cycleOpening.phControl, phControlSettings))
+        mainWindowState.dataChanged = 1;
     if (cycleOpening.phControl.phPredictionMethod != phControlSettings.phPredictionMethod)
         RecalculateForNewPhPrediction(mainWindowState.mainWindow);
     BringMixingUpToDate(cycleOpening, Gather(), mainWindowState.mainWindow);

@@ -91,13 +91,17 @@ bool ReadAndMark(win::HWND dialog) {
     ClampMultiMixIndices();
     const StoredWater before = CopyOfShownWater();
     const WaterAnalysis working = currentAnalysis;
+    float workingAcids[kOrganicAcidCount];
+    std::memcpy(workingAcids, organicAcids, sizeof workingAcids);
     ReadMultiMixFields(dialog);
     const std::string refusal =
-        SulfideAlkalinityText(SulfideAgainstAlkalinity(Mix().sourceWaters[Shown()].values),
+        SulfideAlkalinityText(SulfideAgainstAlkalinity(Mix().sourceWaters[Shown()].values,
+                                                       Mix().organicAcids[Shown()]),
                               "Water " + std::to_string(Shown() + 1));
     if (!refusal.empty()) {
         PutBackShownWater(before);
         currentAnalysis = working;
+        std::memcpy(organicAcids, workingAcids, sizeof organicAcids);
         RefuseField(dialog, C::kMAlkalinity, refusal);
         return false;
     }

@@ -2,6 +2,7 @@
 // on their pages, their dissolved solids) were filed in the units before.
 #include "input/units/unit_change_recalc.h"
 
+#include "engine/workspace/inputs_key.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/calc_water_analysis.h"
 #include "engine/pipeline/pipeline_records.h"
@@ -51,6 +52,19 @@ void RecalculateEnteredWaters(win::HWND mainWindow) {
 }
 
 }  // namespace
+
+bool RecalculateWaterNotCurrent(int32_t water, win::HWND mainWindow) {
+    const ResultStatus& r = resultStatus;
+    const uint16_t entered[] = {r.surfaceEntered, r.injectionEntered, r.formationEntered};
+    if (water < 0 || water > 2 || entered[water] == 0 || WaterIsCurrent(water)) return false;
+    RecalculateEnteredWater(water, mainWindow);
+    return true;
+}
+
+void RecalculateWatersOfOtherSettings(win::HWND mainWindow) {
+    for (int32_t water = 0; water < 3; ++water)
+        if (WaterOfOtherSettings(water)) RecalculateEnteredWater(water, mainWindow);
+}
 
 void RecalculateForNewUnits(win::HWND mainWindow) {
     // The well profiles' stations were computed in the old units: without this

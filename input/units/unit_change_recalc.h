@@ -11,6 +11,15 @@
 // page repainted. The working record, the water shown and the
 // dialog result are kept.
 void RecalculateForNewUnits(win::HWND mainWindow);
+// Each entered water last calculated under other settings than those in force
+// (the correction of the pH for temperature, the carbonate model, the units
+// ...) calculated again from its values as entered, as a fresh start
+// with these settings would calculate it. The working record, the water shown
+// and the dialog result are kept.
+void RecalculateWatersOfOtherSettings(win::HWND mainWindow);
+// The same for one water, also when its results came from a file (the
+// settings they were calculated under unknown). True when it was calculated.
+bool RecalculateWaterNotCurrent(int32_t water, win::HWND mainWindow);
 // After a change of the pH prediction method (or of the user's curve while it
 // is the method): when an entered water has its pH predicted (typed as -1),
 // every result is calculated again as after a change of units, so that the

@@ -23,6 +23,7 @@
 #include "resources/dialog_ids.h"
 #include "shell/records.h"
 #include "shell/resultpages/page_routine.h"
+#include "shell/mainwindow/display_settings_records.h"
 #include "shell/settings/unit_settings_save.h"
 #include "shell/settings/units_file.h"
 
@@ -152,10 +153,19 @@ void OnOk(win::HWND dialog) {
     const WhatIfSettings whatIfBefore = whatIfSettings;
     const GraphRangeSettings graphBefore = graphRangeSettings;
     const WellLogSpecs wellBefore = wellLogSpecs;
-    if (codesChanged)
+    const DisplayConfigDefaults keptBefore = displayConfigDefaults;
+    if (codesChanged) {
         ConvertSettingsUnits(s.openingCodes, unitCodes, whatIfSettings, graphRangeSettings,
                              wellLogSpecs);
-    const bool wellChanged = std::memcmp(&wellBefore, &wellLogSpecs, sizeof wellBefore) != 0;
+        // The file's own defaults are written in the new units too.
+        DisplayConfigDefaults& kept = displayConfigDefaults;
+        GraphRangeSettings unused = graphRangeSettings;
+        ConvertSettingsUnits(s.openingCodes, unitCodes, kept.whatIf, unused, kept.wellLog);
+    }
+    const bool wellChanged =
+        std::memcmp(&wellBefore, &wellLogSpecs, sizeof wellBefore) != 0 ||
+        std::memcmp(&keptBefore.wellLog, &displayConfigDefaults.wellLog,
+                    sizeof keptBefore.wellLog) != 0;
     // Units that cannot be saved are not taken: a later start would read the
     // files as they are. The dialog stays open with the choices made.
     std::string failure;
@@ -163,6 +173,7 @@ void OnOk(win::HWND dialog) {
         whatIfSettings = whatIfBefore;
         graphRangeSettings = graphBefore;
         wellLogSpecs = wellBefore;
+        displayConfigDefaults = keptBefore;
         win::MessageBox(dialog, failure.c_str(), "WARNING", win::MB_ICONINFORMATION);
         return;
     }

@@ -19,10 +19,13 @@
 #include "input/waterform/form_captions.h"
 #include "input/waterform/form_fields.h"
 #include "input/waterform/form_text.h"
+#include "input/waterform/form_water.h"
+#include "input/waterform/water_form_records.h"
 #include "input/whatif/whatif_fields.h"
 #include "platform/dialogs/dialog.h"
 #include "resources/dialog_ids.h"
 #include "shell/calendar/date_text.h"
+#include "shell/records.h"
 
 namespace {
 
@@ -313,11 +316,24 @@ bool CheckWaterFormFields(win::HWND form) {
     return CheckAnalysisFields(form, kWaterFormExtra);
 }
 
-bool CheckSulfideAgainstAlkalinity(win::HWND form) {
+FormAcids AcidsBeforeReading() {
+    FormAcids kept{};
+    std::memcpy(kept.working, organicAcids, sizeof kept.working);
+    if (IsFormWater(mainWindowState.currentWater))
+        std::memcpy(kept.stored, waterOrganicAcids[mainWindowState.currentWater],
+                    sizeof kept.stored);
+    return kept;
+}
+
+bool CheckSulfideAgainstAlkalinity(win::HWND form, const FormAcids& before) {
     float values[E::kCount];
     std::memcpy(values, currentAnalysis.values, sizeof values);
     const std::string refusal = SulfideAlkalinityText(SulfideAgainstAlkalinity(values));
     if (refusal.empty()) return true;
+    std::memcpy(organicAcids, before.working, sizeof organicAcids);
+    if (IsFormWater(mainWindowState.currentWater))
+        std::memcpy(waterOrganicAcids[mainWindowState.currentWater], before.stored,
+                    sizeof before.stored);
     RefuseField(form, C::kMAlkalinity, refusal);
     return false;
 }

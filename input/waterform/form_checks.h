@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "input/records.h"
 #include "input/units/analysis_ranges.h"
 #include "platform/window/win_types.h"
 
@@ -66,8 +67,20 @@ struct FieldUnits {
 // corrosion target.
 [[nodiscard]] bool CheckWaterFormFields(win::HWND form);
 
+// The organic acids as they stood before the form's fields were read: the
+// working set and the stored set of the form's water, which reading the
+// fields overwrites.
+struct FormAcids {
+    float working[kOrganicAcidCount];
+    float stored[kOrganicAcidCount];
+};
+[[nodiscard]] FormAcids AcidsBeforeReading();
+
 // The water the form now holds in the working record (after PredictPh): one
-// whose H2S carries more alkalinity at its pH than its bicarbonate and
-// carbonate is refused with both figures named and the alkalinity field
-// selected; the form keeps what was typed. False after the user was told.
-[[nodiscard]] bool CheckSulfideAgainstAlkalinity(win::HWND form);
+// whose weak bases (its H2S, organic acids, boron, silica, phosphate and
+// ammonia) carry more alkalinity at its pH than its bicarbonate and carbonate
+// is refused with both figures named and the alkalinity field selected; the
+// form keeps what was typed, and the acids go back to `before`, so that a
+// water refused and then cancelled keeps its own. False after the user was
+// told.
+[[nodiscard]] bool CheckSulfideAgainstAlkalinity(win::HWND form, const FormAcids& before);

@@ -105,8 +105,9 @@ void StoreAndMark(int32_t water) {
 
 void OnOk(win::HWND form) {
     if (!CheckWaterFormFields(form)) return;
+    const FormAcids acids = AcidsBeforeReading();
     PredictPh(form);
-    if (!CheckSulfideAgainstAlkalinity(form)) return;
+    if (!CheckSulfideAgainstAlkalinity(form, acids)) return;
     const int32_t water = mainWindowState.currentWater;
     StoreIdentification(water);
     if (IsFormWater(water) && StoresNewData(water))
@@ -122,8 +123,9 @@ void OnRecalculate(win::HWND form) {
     if (!CheckWaterFormFields(form)) return;
     std::memset(currentAnalysis.values, 0, sizeof currentAnalysis.values);
     phBalanceSwitch = 0;
+    const FormAcids acids = AcidsBeforeReading();
     PredictPh(form);
-    if (!CheckSulfideAgainstAlkalinity(form)) return;
+    if (!CheckSulfideAgainstAlkalinity(form, acids)) return;
     const int32_t water = mainWindowState.currentWater;
     StoreIdentification(water);
     if (IsFormWater(water)) {
@@ -143,8 +145,9 @@ void OnRecalculate(win::HWND form) {
 // stays open.
 void OnCopy(win::HWND form) {
     if (!CheckWaterFormFields(form)) return;
+    const FormAcids acids = AcidsBeforeReading();
     PredictPh(form);
-    if (!CheckSulfideAgainstAlkalinity(form)) return;
+    if (!CheckSulfideAgainstAlkalinity(form, acids)) return;
     const int32_t water = mainWindowState.currentWater;
     StoreIdentification(water);
     const float temperature = currentAnalysis.values[E::kTemperature];

@@ -15,7 +15,7 @@ void SaveConfigFile() {
     if (CheckFileAccess(path.c_str(), "The ZORIN configuration File ") != 0) return;
     // The user's print mode is kept as it is.
     std::memset(displaySettings.reserved, 0, sizeof displaySettings.reserved);
-    if (!WriteDisplayConfigFile())
+    if (!WriteDisplayConfigDefaults())
         win::MessageBox(nullptr, DisplayConfigWriteFailedText().c_str(), "WARNING",
                         win::MB_ICONINFORMATION);
 }

@@ -4,6 +4,8 @@
 #include "pages/frame/page_frame.h"
 #include "platform/window/window.h"
 #include "resources/resource_ids.h"
+#include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 
 win::LRESULT PageWndProc(PageClass page, win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
                          win::LPARAM lParam) {
@@ -24,6 +26,7 @@ win::LRESULT PageWndProc(PageClass page, win::HWND hwnd, win::UINT msg, win::WPA
             return 0;
         case win::WM_COMMAND:
             OnPageCommand(page, hwnd, static_cast<unsigned>(win::LOWORD(wParam)));
+            BringOpenResultsUpToDate(mainWindowState.mainWindow);
             return 0;
         case win::WM_VSCROLL:
             OnPageVScroll(page, hwnd, static_cast<int>(win::LOWORD(wParam)));

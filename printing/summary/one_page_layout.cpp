@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "scenarios/frame/point_marks.h"
+
 namespace {
 
 constexpr int kLandscapeShift = 30;
@@ -157,13 +159,32 @@ std::string WellLogFirstFootnote(bool eighthColumn, uint16_t gasCo2Unit) {
 
 namespace {
 
-// "LOW to HIGH" of element `e` over the stations, or one value when they agree.
+// Three significant figures, their trailing zeros kept (0.0640, 1.50) but
+// for a bare point (100 rather than "100.").
+std::string ThreeFigures(double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%#.3g", v);
+    std::string s = text;
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+// "LOW to HIGH" of element `e` over the stations calculated, or one value
+// when they agree; "N/A" when no station was calculated; `format` nullptr
+// for three significant figures.
 std::string StationRange(const float (*analysis)[64], int stations, int e, const char* format) {
-    float low = analysis[0][e], high = analysis[0][e];
-    for (int k = 1; k < stations; ++k) {
-        low = std::min(low, analysis[k][e]);
-        high = std::max(high, analysis[k][e]);
+    bool any = false;
+    float low = 0.0f, high = 0.0f;
+    for (int k = 0; k < stations; ++k) {
+        const float v = analysis[k][e];
+        if (IsNotCalculated(v)) continue;
+        low = any ? std::min(low, v) : v;
+        high = any ? std::max(high, v) : v;
+        any = true;
     }
+    if (!any) return "N/A";
+    if (format == nullptr)
+        return low == high ? ThreeFigures(low) : ThreeFigures(low) + " to " + ThreeFigures(high);
     char text[96];
     if (low == high)
         std::snprintf(text, sizeof text, format, static_cast<double>(low));
@@ -184,7 +205,7 @@ std::string StationConditionsNote(const float (*analysis)[64], int stations, uin
     std::string text = "Stations at pH " + StationRange(analysis, stations, 0, "%.2f");
     if (gasCo2Unit < 6)
         text += std::string(", ") + kGas[gasCo2Unit] + " " +
-                StationRange(analysis, stations, 39, "%.3g");
+                StationRange(analysis, stations, 39, nullptr);
     return text + ".";
 }
 

@@ -104,7 +104,7 @@ const char* AcidName(int chemical) {
     }
 }
 
-const char* AlkaliName(int chemical, bool shortCaustic) {
+const char* AlkaliName(int chemical) {
     switch (chemical) {
         case 0:
             return "Lime";
@@ -113,9 +113,9 @@ const char* AlkaliName(int chemical, bool shortCaustic) {
         case 2:
             return "Sodium Bicarbonate";
         case 3:
-            return shortCaustic ? "OH Soda" : "Caustic Soda";
+            return "Caustic Soda";
         case 4:
-            return shortCaustic ? "OH Potash" : "Caustic Potash";
+            return "Caustic Potash";
         default:
             return "None Selected";
     }

@@ -33,10 +33,9 @@ extern const IonRow kAnionRowsAfter[kAnionRowsAfterCount];
 [[nodiscard]] std::string IonSuffix(const IonRow& row, int code, bool oem);
 [[nodiscard]] std::string IonCell(IonFormat format, float value);
 
-// The pH-control chemicals by their codes; `shortCaustic` gives the
-// temperature page's "OH Soda" and "OH Potash".
+// The pH-control chemicals by their codes, as every page and report names them.
 [[nodiscard]] const char* AcidName(int chemical);
-[[nodiscard]] const char* AlkaliName(int chemical, bool shortCaustic);
+[[nodiscard]] const char* AlkaliName(int chemical);
 
 // A product dose cell: status 0 the plain "%7.2f" dose in black; any other
 // status "[" + the five-character dose + "]", in RGB(42, 0, 42) for 1 and 3,

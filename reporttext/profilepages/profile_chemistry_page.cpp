@@ -150,7 +150,7 @@ void PhControl(const Page& p, int& line) {
         AddPointRow(p.layout, line++, AcidName(phControlSettings.acidChemical),
                     [&](int k) { return FixedCell(p.view.points[k].acidDose, 2); });
     if (method == 2 || method == 3)
-        AddPointRow(p.layout, line++, AlkaliName(phControlSettings.alkaliChemical, p.temperature()),
+        AddPointRow(p.layout, line++, AlkaliName(phControlSettings.alkaliChemical),
                     [&](int k) { return FixedCell(p.view.points[k].alkaliDose, 2); });
     ++line;
     // The temperature page leaves a second blank line after both rows.

@@ -152,7 +152,7 @@ void PhControl(const Page& p, int& line) {
     if (method == 1 || method == 3)
         AddSourceRow(p.layout, p.view, line++, AcidName(phControlSettings.acidChemical), none);
     if (method == 2 || method == 3)
-        AddSourceRow(p.layout, p.view, line++, AlkaliName(phControlSettings.alkaliChemical, false),
+        AddSourceRow(p.layout, p.view, line++, AlkaliName(phControlSettings.alkaliChemical),
                      none);
     if (method >= 1 && method <= 3) ++line;
 }

@@ -127,8 +127,11 @@ bool WaterBeyondAnyWater(const float* analysis, const float* results) {
 void MarkWaterAnalysisNotCalculated(float* analysis) {
     const double ph = analysis[AE::kPh];
     const double pco2 = analysis[AE::kPco2];
-    MarkAnalysisNotCalculated(
-        analysis, {!NoNumber(ph) && ph >= 0.0 && ph <= kHighestPh, !NoNumber(pco2) && pco2 >= 0.0});
+    // A pH the calculation found (from the water's pCO2, or predicted) is one
+    // of its figures, not the water's: its companion reads -1.
+    const bool phFound = analysis[AE::kCompanionPh] == -1.0f;
+    MarkAnalysisNotCalculated(analysis, {!phFound && !NoNumber(ph) && ph >= 0.0 && ph <= kHighestPh,
+                                         !NoNumber(pco2) && pco2 >= 0.0});
 }
 
 std::string WaterNotCalculatedText(const std::string& water) {

@@ -99,7 +99,8 @@ template <typename Table>
 [[nodiscard]] bool WaterBeyondAnyWater(const float* analysis, const float* results);
 // The water's analysis row as its page shows it when it is beyond any water:
 // the calculated figures marked as MarkAnalysisNotCalculated, its pH and pCO2
-// kept where they are figures a water can have (typed ones).
+// kept where they are figures a water can have (typed ones); a pH the
+// calculation found from the water's pCO2 (or predicted) is marked with them.
 void MarkWaterAnalysisNotCalculated(float* analysis);
 
 // The message of a run that marked `marked` of its `points` points.

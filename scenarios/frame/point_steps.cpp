@@ -8,6 +8,7 @@
 #include "engine/corrosion/corrosion_models.h"
 #include "engine/inputs/engine_unit_factors.h"
 #include "engine/inputs/inputs_records.h"
+#include "engine/pipeline/numbers/clamp_to_float.h"
 #include "engine/speciation/speciation_records.h"
 #include "scenarios/frame/engine_port.h"
 
@@ -220,7 +221,9 @@ namespace {
 float ScaledByPressure(const DriverContext& c, float surfaceValue, float pressure) {
     const float surfacePressure = c.surface.values[AE::kPressure];
     if (surfacePressure == 0.0f) return surfaceValue;
-    return surfaceValue * pressure / surfacePressure;
+    // A surface value the engine stored at its 1e37 bound (no figure) stays
+    // within that bound at a higher pressure, as every value it stores does.
+    return ClampToFloat(surfaceValue * pressure / surfacePressure);
 }
 
 }  // namespace

@@ -162,6 +162,14 @@ void RunGridCells(GridRun& run) {
             // the cell without control.
             const uint16_t method = HoldOffControl(c, run.gasControl);
             const double phosphateMgL = PhosphateMgL(c);
+            // A cell its chemical brought to the target is the water the dose
+            // made, its passes holding its total carbonate as the pH grid's
+            // cell at that pH does, not the alkalinity a pass under its gas
+            // holds (seen failing: a water at pH 4.06 and 313 F acidified to
+            // 3.66 in the cells above 343 F held its alkalinity there with
+            // 170,000 mg/L of CO2, and was marked as no water).
+            const uint16_t varyPco2 = c.engine.options.varyPco2;
+            if (run.gasControl.dosed) c.engine.options.varyPco2 = 0;
             RunGivenSpeciesPass(c, PassMode::kWhatIf,
                                 run.variable == GridVariable::kPressure ? 1 : 0,
                                 SolverAnswers::kReplaced);
@@ -177,6 +185,7 @@ void RunGridCells(GridRun& run) {
                 DoseCell(run, j, n, phosphateMgL);
                 if (!AddPhosphateOfDose(c, run.doseInputs)) break;
             }
+            c.engine.options.varyPco2 = varyPco2;
             if (selected) {
                 c.tables.tempProfile.doseDone = 0;
                 c.tables.phProfile.doseDone = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/workspace/inputs_key.h"
 #include "scenarios/frame/driver_services.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/grids/grid_family.h"
@@ -65,7 +66,8 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
     const bool active = c.productActive != 0 || (selected && AnyDosedComponentActive(c.product));
     const bool dosesWanted = selected && FirstGraphCode(c.graphChoice) == GraphCode::kDose &&
                              (stale || grid.doseDone == 0);
-    const RunChoice choice = ChooseRun(done != 0, stale, active, dosesWanted);
+    const int table = pressureGrid ? ResultTable::kGrid2 : ResultTable::kGrid;
+    const RunChoice choice = ChooseRun(done != 0 && ResultIsCurrent(table), stale, active, dosesWanted);
 
     ForgetPhTargetOutOfReach();
     StartFromSurfaceCalculation(c.owner);
@@ -104,10 +106,13 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
         RunGridDosePass(run);
     }
 
-    // End step: this grid is current, the other one is not.
+    // End step: this grid is current; the other one and the mixing grids,
+    // whose cells the table held, are not.
     done = 1;
     otherDone = 0;
+    for (uint16_t& mixDone : c.status.mixGridDone) mixDone = 0;
     EndOnSurfaceWater(c);
+    NoteResultComputed(table);
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kGridCells);
 }

@@ -2,6 +2,7 @@
 #include "scenarios/mixing/mixing_blend.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "common/unit_codes.h"
 #include "scenarios/frame/blend_basis.h"
@@ -93,6 +94,8 @@ BlendedCarbonate BlendCarbonate(const MixSources& waters, const MixShares& s) {
     b.k2 = Mix(s, ki.k2, kf.k2);
     b.kw = Mix(s, ki.kw, kf.kw);
     b.gammaH = Mix(s, ki.gammaH, kf.gammaH);
+    b.gammaOH = Mix(s, ki.gammaOH, kf.gammaOH);
+    b.waterActivity = Mix(s, ki.waterActivity, kf.waterActivity);
     b.co3Mass = Mix(a, ki.carbonateMass, kf.carbonateMass);
     b.hco3Mass = Mix(a, ki.bicarbonateMass, kf.bicarbonateMass);
     b.co2Mass = Mix(a, ki.co2Mass, kf.co2Mass);
@@ -114,6 +117,12 @@ BlendedCarbonate BlendCarbonate(const MixSources& waters, const MixShares& s) {
     b.hydrogenActivity = f * hInj + g * hForm;
     b.ph = -std::log10(b.hydrogenActivity);
     return b;
+}
+
+bool BlendsTwoWaters(const MixSources& waters, const MixShares& s) {
+    return s.f > 0.0f && s.g > 0.0f &&
+           std::memcmp(waters.injection.values, waters.formation.values,
+                       sizeof waters.injection.values) != 0;
 }
 
 double ProfileTotalCarbonate(const MixSources& waters, const MixShares& volume) {

@@ -52,6 +52,8 @@ struct BlendedCarbonate {
     float h2co3;               // mg/L as H2CO3
     float dissolvedCo2;        // mg/L as H2CO3
     float k1, k2, kw, gammaH;  // conditional constants and g(H+)
+    float gammaOH;             // g(OH-)
+    float waterActivity;
     // The reference pass's figures that the snapshots copy: the three carbonate
     // amounts (mg/L), alkalinity and acidity as CaCO3 (mg/L) and the carbonate
     // charge value.
@@ -73,6 +75,11 @@ struct BlendedCarbonate {
     double ph;
 };
 BlendedCarbonate BlendCarbonate(const MixSources& waters, const MixShares& s);
+
+// Whether the mix at these shares holds two different waters: its pH is that
+// of their mixed hydrogen ion beside their blended carbonate, not the pH that
+// carbonate settles at in the blend at its own temperature.
+bool BlendsTwoWaters(const MixSources& waters, const MixShares& s);
 
 // Total carbonate (mol/L) of the mix as the profile forms it from the stored
 // waters' carbonate, bicarbonate and dissolved CO2 (elements 30, 29, 43):

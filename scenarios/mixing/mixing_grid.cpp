@@ -124,6 +124,11 @@ void GeneralCell(MixGridRun& run, int i, int j) {
         // With pCO2 rows the control brings the cell to the target pH of the
         // pH-control settings; the row value is a partial pressure, not a pH.
         PhFromPco2(cell, v, kReferencePass);
+        // The control starts from the blend, whose figures the gas's pass
+        // replaced in the engine's records (seen failing: cells of a sixth of
+        // formation water in sea water dosed 12.3 mg/L of acid where the
+        // mixing profile dosed 7.6, calcite 3.95 for 4.04).
+        HandBlendToEngine(cell.blend, cell.blend.hydrogenActivity);
         PrepareCellControl(cell, BlendedIonPh(cell));
         ControlCellPh(cell, phControlSettings.targetPh, temperature, true);
     }
@@ -150,9 +155,17 @@ void GeneralCell(MixGridRun& run, int i, int j) {
         cell.row[AnalysisElement::kPh] = v;
     }
     // A cell of a pCO2 row held off its control is run as without control.
+    // A dosed cell is the water its dose made, its total carbonate held as the
+    // mixing profile holds it, not the alkalinity a pCO2 row's pass holds
+    // (seen failing: a water at pH 4.06 and 313 F, its cells above 343 F
+    // acidified to pH 3.66 held its alkalinity there with 170,000 mg/L of CO2
+    // and were marked as no water).
     const bool gasSetsPh = run.gasSetsPh;
+    const uint16_t varyPco2 = whatIfOptions.varyPco2;
     if (run.varyPco2 && !control) run.gasSetsPh = true;
+    if (run.varyPco2 && control) whatIfOptions.varyPco2 = 0;
     FinishMixCell(run, cell);
+    whatIfOptions.varyPco2 = varyPco2;
     run.gasSetsPh = gasSetsPh;
     phControlSettings.phControlMethod = method;
 }

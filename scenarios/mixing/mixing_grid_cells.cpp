@@ -80,6 +80,8 @@ void PrepareCellControl(const MixCell& cell, double startPh) {
     carbonateState.k1 = cell.blend.k1;
     carbonateState.k2 = cell.blend.k2;
     carbonateState.kw = cell.blend.kw;
+    carbonateState.gammaH = cell.blend.gammaH;
+    carbonateState.gammaOH = cell.blend.gammaOH;
     cur[AnalysisElement::kAlkalinityMode] = alkalinityMode;
     cur[AnalysisElement::kReportingMode] = reportingMode;
     (void)ReferenceTemperature(unitCodes.code[UnitItem::kTemperature],
@@ -119,12 +121,14 @@ void ControlCellPh(MixCell& cell, float targetPh, float temperature, bool keepAl
         step();
         cur[AnalysisElement::kTemperature] = reference;
     };
+    const bool blend = BlendsTwoWaters(WaterfloodSources(), cell.shares);
     SpeciatedCarbonate mix{};
-    if (settles) atCellTemperature([&mix] { mix = MixCarbonate(); });
+    if (settles) atCellTemperature([&mix, blend] { mix = MixCarbonate(blend); });
     AdjustpHToTarget(3, 1.0f, targetPh, ph, alkalinity);
     if (settles) SplitAdjustedCarbonate(mix, targetPh);
     HandAdjustedCarbonate();
-    if (settles) atCellTemperature([&mix, targetPh] { SettleMixDose(mix, targetPh); });
+    if (settles)
+        atCellTemperature([&mix, targetPh, blend] { SettleMixDose(mix, targetPh, blend); });
     cell.row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
     whatIfResults.grid.acidDose[cell.index] = acidDemand;
     whatIfResults.grid.alkaliDose[cell.index] = alkaliDemand;

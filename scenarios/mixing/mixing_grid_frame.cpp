@@ -9,6 +9,7 @@
 #include "engine/pipeline/service_hooks.h"
 #include "engine/speciation/speciation_records.h"
 #include "engine/saturation/water_results_records.h"
+#include "engine/workspace/inputs_key.h"
 #include "graphs/records.h"
 #include "input/records.h"
 #include "scenarios/frame/driver_services.h"
@@ -95,7 +96,8 @@ bool MixGridCellsStale(const MixGridRun& run) {
         if (!run.nameChanged && (mixGridDosesDone == 0 || phosphateChanged)) return true;
         if (run.nameChanged && (gridPhosphateProduct != 0 || run.hasPhosphate)) return true;
     }
-    return resultStatus.mixGridDone[run.doneIndex] == 0;
+    return resultStatus.mixGridDone[run.doneIndex] == 0 ||
+           !ResultIsCurrent(ResultTable::kMixGrid0 + run.doneIndex);
 }
 
 void StartMixGridCells(MixGridRun& run) {
@@ -149,14 +151,18 @@ void EndMixGrid(MixGridRun& run) {
         }
     }
 
-    // The single-water profiles share engine tables with the grids.
+    // The single-water profiles share engine tables with the grids, and the
+    // source water's grids their grid table.
     resultStatus.phProfileDone = 0;
     resultStatus.tempProfileDone = 0;
+    resultStatus.gridDone = 0;
+    resultStatus.gridDone2 = 0;
     for (int g = 0; g < 3; ++g) resultStatus.mixGridDone[g] = g == run.doneIndex ? 1 : 0;
     if (run.productSelected) mixGridDosesDone = 1;
     productActive = run.hasPhosphate ? 1 : 0;
     gridPhosphateProduct = run.hasPhosphate ? 1 : 0;
     RestoreEngineSettings(run.saved, LiveEngineSettings());
+    NoteResultComputed(ResultTable::kMixGrid0 + run.doneIndex);
     TellPhTargetOutOfReach(mainWindowState.mainWindow);
     TellPointsNotCalculated(mainWindowState.mainWindow, marked, kGridCells);
 }

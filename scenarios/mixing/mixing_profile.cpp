@@ -14,6 +14,7 @@
 #include "engine/pipeline/service_hooks.h"
 #include "engine/speciation/speciation_records.h"
 #include "engine/inputs/unit_conversions.h"
+#include "engine/workspace/inputs_key.h"
 #include "input/records.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/engine_port.h"
@@ -183,13 +184,14 @@ void RunWholeProfile(bool hasPhosphate) {
                                 phControlSettings.targetPh)) {
             const float target = phControlSettings.targetPh;
             const bool settles = SettlesPhDoses();
-            const SpeciatedCarbonate mix = settles ? MixCarbonate() : SpeciatedCarbonate{};
+            const bool blend = BlendsTwoWaters(waters, shares);
+            const SpeciatedCarbonate mix = settles ? MixCarbonate(blend) : SpeciatedCarbonate{};
             AdjustMixPh(target);
             if (settles) SplitAdjustedCarbonate(mix, target);
             cur[AnalysisElement::kPh] = target;
             row[AnalysisElement::kPh] = target;
             HandAdjustedCarbonate();
-            if (settles) SettleMixDose(mix, target);
+            if (settles) SettleMixDose(mix, target, blend);
             KeepAdjustedElements(cur, row);
         }
         mixProfileTables.mixAcidDose[k] = acidDemand;
@@ -271,6 +273,7 @@ void FinishProfile(const DriverSettingsBackup& saved) {
     cur[AnalysisElement::kSpeciesGiven] = 1.0f;
     cur[AnalysisElement::kAlkalinityMode] = alkalinityMode;
     RestoreEngineSettings(saved, LiveEngineSettings());
+    NoteResultComputed(ResultTable::kMixProfile);
 }
 
 }  // namespace
@@ -290,7 +293,7 @@ void CalcMixingProfile(win::HWND owner) {
 
     const bool hasPhosphate = ProductCarriesPhosphate(productTable);
     const MixProductState state{
-        resultStatus.mixProfileDone != 0,  hasPhosphate,
+        resultStatus.mixProfileDone != 0 && ResultIsCurrent(ResultTable::kMixProfile), hasPhosphate,
         mixPhosphateProduct != 0,          mixDosesDone != 0,
         ProductIsRecorded(mixDoseProduct), resultStatus.productSelected != 0};
     int marked = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/carbonate/carbonate_math.h"
 #include "engine/carbonate/carbonate_records.h"
+#include "engine/carbonate/carbonate_shift.h"
 #include "engine/dose/inhibitor_dose.h"
 #include "engine/inputs/engine_unit_factors.h"
 #include "engine/inputs/inputs_records.h"
@@ -70,6 +71,15 @@ void HandBlendToEngine(const BlendedCarbonate& b, double hydrogen) {
     carbonateState.k1 = b.k1;
     carbonateState.k2 = b.k2;
     carbonateState.kw = b.kw;
+    // The activity coefficients, the water's activity and the carbonate's
+    // charge figures too: those of whichever water the engine took last made
+    // the dose another command's (seen failing: hydrochloric acid 476.58 mg/L
+    // after a dialog's OK for a fresh start's 476.78).
+    carbonateState.gammaH = b.gammaH;
+    carbonateState.gammaOH = b.gammaOH;
+    carbonateState.waterActivity = b.waterActivity;
+    carbonateState.alkalinity = b.alkalinity;
+    carbonateState.chargeValue = b.chargeValue;
     carbonateState.carbonateMass = b.co3Mass;
     carbonateState.bicarbonateMass = b.hco3Mass;
     carbonateState.co2Mass = b.co2Mass;
@@ -116,12 +126,24 @@ void AdjustMixPh(float targetPh) {
     AdjustpHToTarget(3, 1.0f, targetPh, ph, scratchAlkalinity);
 }
 
-SpeciatedCarbonate MixCarbonate() {
+SpeciatedCarbonate MixCarbonate(bool blend) {
     const WaterAnalysis mix = currentAnalysis;
     mixAlkalinity = 0.0;
     RunMixMainPass();
     mixAlkalinity = speciation.passAlkalinity;
     mixShown = LastPassCarbonate();
+    // The adjustment of a blend counts its dose with the constants of the
+    // blend at its own temperature: those of its waters weighted by their
+    // shares are another water's (a third of sea water at 77 F in formation
+    // water at 180 F: K1 7 % off the blend's at its 146 F). A water mixed with
+    // itself keeps its own, as Vary pH does.
+    if (blend) {
+        carbonateState.k1 = resultsCarbonate.k1;
+        carbonateState.k2 = resultsCarbonate.k2;
+        carbonateState.kw = resultsCarbonate.kw;
+        carbonateState.gammaH = resultsCarbonate.gammaH;
+        carbonateState.gammaOH = resultsCarbonate.gammaOH;
+    }
     const SpeciatedCarbonate carbonate = resultsCarbonate.system;
     currentAnalysis = mix;
     return carbonate;
@@ -161,7 +183,14 @@ SpeciatedCarbonate DosedMixCarbonate(float targetPh) {
     referenceHCO3 = adjusted.values[AnalysisElement::kBicarbonate];
     referenceCO3 = adjusted.values[AnalysisElement::kCarbonate];
     currentAnalysis.values[AnalysisElement::kPh] = targetPh;
+    // The dosed water holds its total carbonate under the pCO2 plot variable
+    // too, which has a what-if pass hold its alkalinity (seen failing: the
+    // cells of a pCO2-row mixing grid dosed 12.3 mg/L of acid where the mixing
+    // profile, run under the pH plot variable, dosed 7.6).
+    const uint16_t varyPco2 = whatIfOptions.varyPco2;
+    whatIfOptions.varyPco2 = 0;
     RunMixWhatIfPass();
+    whatIfOptions.varyPco2 = varyPco2;
     const SpeciatedCarbonate dosed = resultsCarbonate.system;
     currentAnalysis = adjusted;
     dissolvedCO2Copy = co2;
@@ -173,7 +202,7 @@ SpeciatedCarbonate DosedMixCarbonate(float targetPh) {
 
 }  // namespace
 
-void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh) {
+void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend) {
     if (!(acidDemand > 0.0f) && !(alkaliDemand > 0.0f)) return;
     // Carbon dioxide: the dose is the CO2 the dosed water took, the carbonate
     // it shows at the target pH over the mix's own pass before the dose, and
@@ -191,9 +220,15 @@ void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh) {
     // is counted in: a hot alkaline water brought up by a whole pH takes 4 %
     // more alkali than the blend's own pass before the dose says, and a water
     // near pH 4 2 %. The settled dose brings more of them again, so the water
-    // it makes is speciated once more for the passes that follow.
-    if (!SettlepHDemandOn(DosedMixCarbonate(targetPh), static_cast<float>(mix.ph), targetPh))
-        return;
+    // it makes is speciated once more for the passes that follow. A blend's
+    // dose moves its own alkalinity to the dosed water's at the target (a
+    // sixth of sea water at 77 F in formation water at 180 F: 0.996 meq moved
+    // back from the dosed water, 0.950 from the blend's own).
+    const SpeciatedCarbonate dosed = DosedMixCarbonate(targetPh);
+    const double startPh = blend ? mix.ph : static_cast<double>(static_cast<float>(mix.ph));
+    const auto start = AlkalinityMovedTo(blend ? mix : dosed, startPh);
+    const auto demand = start ? SettledDemand(dosed, *start, targetPh) : std::nullopt;
+    if (!demand || !SettlepHDemandTo(*demand)) return;
     SplitAdjustedCarbonate(DosedMixCarbonate(targetPh), targetPh);
     HandAdjustedCarbonate();
 }

@@ -50,8 +50,9 @@ void AdjustMixPh(float targetPh);
 // The carbonate system of the mix in the working analysis as its main pass
 // speciates it at the mix's own temperature and pressure, ion pairs counted:
 // the mix as it stands before its pH control, which the control starts from.
-// The working analysis is left as it was.
-SpeciatedCarbonate MixCarbonate();
+// The working analysis is left as it was. A `blend` of two different waters
+// takes the constants of that pass for the adjustment that follows.
+SpeciatedCarbonate MixCarbonate(bool blend);
 // A mix brought to its pH by carbon dioxide keeps the alkalinity it had before
 // the dose (the CO2 brings no ion and adds to the total carbonate): that
 // alkalinity (eq/kg, of the last MixCarbonate) for its passes to hold, else 0.
@@ -78,8 +79,11 @@ void HandAdjustedCarbonate();
 // it. The working analysis's carbonate then takes the split of the water the
 // settled dose makes at `targetPh`, and its dissolved CO2 is handed to the
 // passes that follow, so that a mix's results are that water's. Nothing when
-// the adjustment found no demand or the dose could not be settled.
-void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh);
+// the adjustment found no demand or the dose could not be settled. A blend of
+// two different waters (`blend`) starts from its own alkalinity as its pass
+// found it instead: the dosed water moved back to the blend's pH, which is
+// its waters' mixed hydrogen ion and not its carbonate's, holds another.
+void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend);
 
 // A mix that pH control dosed is the dosed water: the working analysis takes
 // the CO2 partial pressure (in the user's unit) that the mix's last pass came

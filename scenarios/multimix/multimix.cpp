@@ -3,6 +3,8 @@
 // and the common end.
 #include "scenarios/multimix/multimix.h"
 
+#include <cstring>
+
 #include <initializer_list>
 
 #include "engine/carbonate/carbonate_records.h"
@@ -95,6 +97,22 @@ void RecordProduct(const BlendCall& call, MultiMixBlend& b) {
     b.blendActiveComponent = call.activeComponent;
 }
 
+// Whether the blend holds two different waters: its pH is then that of their
+// mixed hydrogen ion, not the one its carbonate settles at.
+bool BlendsTwoWaters(const MultiMixState& m, const BlendCall& call) {
+    const WaterAnalysis* first = nullptr;
+    for (int j = 0; j < call.waterCount; ++j) {
+        if (!(call.weights.percent[j] > 0.0f)) continue;
+        const WaterAnalysis& w = m.sourceWaters[j];
+        if (first == nullptr) {
+            first = &w;
+        } else if (std::memcmp(first->values, w.values, sizeof w.values) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Mixes the waters, sets the blend's carbonate system and runs the engine on it
 // at the reference temperature; then brings it to the target pH. Returns the
 // blend's phosphate (mg/L as PO4) before any dose.
@@ -142,14 +160,15 @@ float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
         // temperature splits the adjusted water and settles the dose, and its
         // results passes hold the adjusted water's dissolved CO2.
         const bool settles = SettlesPhDoses();
-        const SpeciatedCarbonate blend = settles ? MixCarbonate() : SpeciatedCarbonate{};
+        const bool twoWaters = BlendsTwoWaters(m, call);
+        const SpeciatedCarbonate blend = settles ? MixCarbonate(twoWaters) : SpeciatedCarbonate{};
         float ph = blendPh;
         float alkalinity = 0.0f;
         AdjustpHToTarget(kWorkingAnalysis, 1.0f, target, ph, alkalinity);
         if (settles) SplitAdjustedCarbonate(blend, target);
         mixedWater.values[AE::kPh] = w[AE::kPh] = target;
         HandAdjustedCarbonate();
-        if (settles) SettleMixDose(blend, target);
+        if (settles) SettleMixDose(blend, target, twoWaters);
         KeepPhControlFields(w, mixedWater.values);
     }
     b.blendAcidDemand = acidDemand;

@@ -128,11 +128,16 @@ void RunProfilePoints(ProfileRun& run) {
         // is the point without control.
         const uint16_t method = HoldOffControl(c, run.gasControl);
         const double phosphateMgL = PhosphateMgL(c);
+        // A point its chemical brought from its gas's pH to the target is the
+        // water the dose made, its total carbonate held as Vary pH holds its
+        // dosed water's, not the alkalinity a pass under its gas holds (as the
+        // cells of a pCO2 row).
+        const uint16_t varyPco2 = c.engine.options.varyPco2;
+        const bool dosedFromGas = run.underAxisGas && run.gasControl.dosed;
+        if (dosedFromGas) c.engine.options.varyPco2 = 0;
         FirstPass(run, k, ownAlkalinity);
-        // A point under its gas keeps the dose its chemical's ions were
-        // added for: settled on its pass, the demand would count the CO2 that
-        // pass holds under its gas as carbonate to move.
-        if (!run.underAxisGas)
+        // A point under its gas and not dosed takes no dose to settle.
+        if (!run.underAxisGas || dosedFromGas)
             SettlePointDose(c, pointPh, run.table.acidDose[k], run.table.alkaliDose[k]);
         const int half = kPointUnits * k + kPointUnits / 2;
         StepProgress(clock, half / 49, half, kWorkUnits);
@@ -147,6 +152,7 @@ void RunProfilePoints(ProfileRun& run) {
             DosePoint(run, k, phosphateMgL);
             if (!AddPhosphateOfDose(c, run.doseInputs)) break;
         }
+        c.engine.options.varyPco2 = varyPco2;
         c.engine.control.phControlMethod = method;
     }
 

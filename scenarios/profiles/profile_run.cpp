@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/workspace/inputs_key.h"
 #include "scenarios/frame/driver_services.h"
 #include "graphs/records.h"
 #include "scenarios/frame/point_marks.h"
@@ -113,6 +114,18 @@ int MarkPointsBeyondAnyWater(const DriverContext& c, ProfileVariable v, ProfileT
     return marked;
 }
 
+// The profile's entry among the tables that keep an inputs key.
+int TableKey(ProfileVariable v) {
+    switch (v) {
+        case ProfileVariable::kTemperature:
+            return ResultTable::kTempProfile;
+        case ProfileVariable::kPh:
+            return ResultTable::kPhProfile;
+        default:
+            return ResultTable::kPressureProfile;
+    }
+}
+
 }  // namespace
 
 void RunProfile(DriverContext& c, ProfileVariable v) {
@@ -135,7 +148,8 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
     const bool stale = !SameProductName(product, table.lastProductName) || table.doseDone == 0 ||
                        c.residenceTimeAtSelect != c.residenceTimeAtLastRun;
     const bool dosesDue = selected && (table.doseDone == 0 || stale);
-    const RunChoice choice = ChooseRun(done != 0, stale, active, dosesDue);
+    const RunChoice choice = ChooseRun(done != 0 && ResultIsCurrent(TableKey(v)), stale, active,
+                                       dosesDue);
     if (choice == RunChoice::kWhole && v != ProfileVariable::kTemperature &&
         RefuseEmptyWater(c.owner, c.surface))
         return;
@@ -167,6 +181,7 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
         c.engine.phBalanceSwitch = c.engine.options.correctPhForTemperature != 0 ? 1 : 0;
         RestoreSurfaceConstants(c);
     }
+    NoteResultComputed(TableKey(v));
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kProfilePoints);
 }

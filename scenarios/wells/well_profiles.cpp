@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/unit_codes.h"
+#include "engine/workspace/inputs_key.h"
 #include "graphs/records.h"
 #include "scenarios/frame/driver_services.h"
 #include "scenarios/frame/point_marks.h"
@@ -63,6 +64,17 @@ void ComputeStations(WellContext& c, const WellDriver& d, double surfaceBar,
     EndProgress();
 }
 
+int WellTableOf(WellKind kind) {
+    switch (kind) {
+        case WellKind::kFlash11:
+            return ResultTable::kWell11;
+        case WellKind::kFlash48:
+            return ResultTable::kWell48;
+        default:
+            return ResultTable::kWell12;
+    }
+}
+
 void EndRun(DriverContext& b, const WellDriver& d, bool stationsRan) {
     d.done = 1;
     b.current = b.surface;
@@ -88,6 +100,8 @@ void EndRun(DriverContext& b, const WellDriver& d, bool stationsRan) {
     // user's method is given back, so that no later calculation depends on
     // whether the well-log page was computed before it.
     b.engine.control.phPredictionMethod = b.backup.phPredictionMethod;
+    // Last: the table belongs to the settings as the run gives them back.
+    NoteResultComputed(WellTableOf(d.kind));
 }
 
 }  // namespace
@@ -127,7 +141,9 @@ void RunWellProfile(WellContext& c, WellKind kind) {
     const ProductName name = CurrentProductName(b.product);
     const bool unchanged = SameProductName(name, d.productAtLastRun) && d.ranWithProduct != 0 &&
                            c.residenceTime == b.residenceTimeAtLastRun;
-    const bool skip = SkipWellStations(d.done != 0, unchanged, hasActive, wasActive);
+    // Stations computed from other inputs than those in force are not kept.
+    const bool current = d.done != 0 && ResultIsCurrent(WellTableOf(kind));
+    const bool skip = SkipWellStations(current, unchanged, hasActive, wasActive);
     int marked = 0;
     if (!skip) {
         ComputeStations(c, d, surfaceBar, name);
@@ -139,8 +155,9 @@ void RunWellProfile(WellContext& c, WellKind kind) {
                 ++marked;
     }
 
-    // The dose pass: after a change of product, or when no run had one yet.
-    if (b.status.productSelected != 0 && (!unchanged || d.ranWithProduct == 0)) {
+    // The dose pass: after a change of product, when no run had one yet, or
+    // over stations computed again (they hold the untreated water until it runs).
+    if (b.status.productSelected != 0 && (!unchanged || d.ranWithProduct == 0 || !skip)) {
         RunWellDosePass(c, d);
         RecordProduct(c, d, name);
     }

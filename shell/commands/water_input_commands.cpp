@@ -9,7 +9,9 @@
 #include "engine/pipeline/calc_water_analysis.h"
 #include "graphs/window/graph_slot.h"
 #include "input/description_records.h"
+#include "input/units/unit_change_recalc.h"
 #include "input/waterform/form_water.h"
+#include "input/waterform/water_form_store.h"
 #include "input/waterform/water_form.h"
 #include "pages/profiles/profile_recompute.h"
 #include "platform/dialogs/dialog.h"
@@ -74,9 +76,20 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
     win::GetWindowRect(win::GetDesktopWindow(), &desktop);
     const int height = std::abs(desktop.bottom - desktop.top);
     const StoredWater before = StoredNow(water);
-    (void)win::DialogBoxParamA(mainWindowState.instance, WaterFormTemplate(water, height),
-                               mainWindow, Wform, 0);
+    const auto ended = win::DialogBoxParamA(mainWindowState.instance,
+                                            WaterFormTemplate(water, height), mainWindow, Wform, 0);
     const bool stored = dialogResult > 0;
+    // OK without a change: a water whose results are not known to be those of
+    // the settings in force (read from a file, or calculated before a setting
+    // changed) is calculated in full, as a fresh start with it would.
+    // The results made from it go with its old calculation.
+    const bool recalculated =
+        !stored && ended == 1 && RecalculateWaterNotCurrent(water, mainWindow);
+    if (recalculated) {
+        ClearResultsOf(water);
+        RefreshOpenPages(water);
+        ClearSummaryProfiles();
+    }
     if (stored) {
         CalcWaterAnalysis(1, mainWindow);
         TellIfNotCalculated(mainWindow, water);
@@ -92,7 +105,7 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
     (void)ShowWaterInputPages(mainWindow, water);
     // The open profile pages computed from the water stored show it, their
     // profiles computed again once the water's own pages have calculated it.
-    if (stored) {
+    if (stored || recalculated) {
         RecomputeOpenProfiles();
         // Last, as a summary's profile lays out the graph records for its own.
         RecalculateOpenGraph();

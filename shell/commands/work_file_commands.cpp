@@ -6,6 +6,7 @@
 #include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/calc_water_analysis.h"
 #include "engine/records.h"
+#include "engine/workspace/inputs_key.h"
 #include "graphs/threed/threed_graph_records.h"
 #include "graphs/window/threed_window.h"
 #include "graphs/window/two_d_window.h"
@@ -132,6 +133,8 @@ void OpenFileCommand(win::HWND mainWindow) {
     const uint16_t shownKind = whatIfResults.grid.gridKind;
     const bool opened = OpenWorkFileDlg(mainWindow) == 0;
     if (opened) {
+        // The results the file holds are taken as computed from the inputs it holds.
+        NoteStoredResultsCurrent();
         ForgetPrintedDocument(mainWindow);
         // The well profiles' stations in memory were of the waters before;
         // the file holds only some of their tables.

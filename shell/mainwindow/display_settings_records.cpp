@@ -12,7 +12,10 @@ DisplaySettings StartDisplaySettings() {
 DisplaySettings displaySettings = StartDisplaySettings();
 int16_t configVersion;
 
+DisplayConfigDefaults displayConfigDefaults;
+
 void ResetDisplaySettingsRecords() {
     displaySettings = StartDisplaySettings();
     configVersion = 0;
+    displayConfigDefaults = DisplayConfigDefaults{};
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "common/whatif_settings.h"
+
 constexpr int kWindowSwitchCount = 30;
 constexpr int kReportItemSwitchCount = 64;
 constexpr int kExtraItemSwitchCount = 38;
@@ -42,4 +44,15 @@ extern int16_t configVersion;
 
 // Start-of-run state: zero, with the 50 lines per screen that hold until the
 // configuration file is read.
+// The well log and what-if ranges the display configuration file holds as
+// the user's defaults, as read at start-up or made default since (`held` 1
+// once read): a write the other settings make keeps them, so that the well
+// log of a workspace never becomes the next New's.
+struct DisplayConfigDefaults {
+    WellLogSpecs wellLog;
+    WhatIfSettings whatIf;
+    uint32_t held;
+};
+extern DisplayConfigDefaults displayConfigDefaults;
+
 void ResetDisplaySettingsRecords();

@@ -21,6 +21,7 @@
 #include "shell/menu/menu_dispatch.h"
 #include "shell/menu/menu_texts.h"
 #include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 #include "shell/startup/startup_records.h"
 
 void PaintBackground(win::HWND hwnd);  // background_picture.cpp
@@ -168,6 +169,9 @@ win::LRESULT MainWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win:
             break;
         case win::WM_COMMAND:
             if (DispatchMenuCommand(hwnd, wParam)) {
+                // Whatever the command changed, the open windows show results
+                // of the inputs now in force.
+                BringOpenResultsUpToDate(hwnd);
                 // A command that ends on the main window, with pages or graphs
                 // shown over it, leaves the keyboard with the window in front.
                 if (win::IsWindow(hwnd) && win::GetActiveWindow() == hwnd)

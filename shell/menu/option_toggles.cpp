@@ -64,6 +64,7 @@ constexpr ToggleState kPco2ToPh{
 // units file when the value on exit differs from the value on entry.
 void AfterToggle(uint16_t entry, uint16_t exit) {
     if (entry == exit) return;
+    mainWindowState.dataChanged = 1;  // the work file keeps the option
     ClearResultsOfAnOptionChange();
     SaveUnitsFile();
     ShowResultsOfAnOptionChange();

@@ -286,7 +286,20 @@ bool WriteRecords(const std::string& path, const DisplayConfigRecord& r) {
 bool WriteDisplayConfigFile() {
     DisplayConfigRecord r = GatherDisplayConfig();
     r.version = kDataVersion;
+    const DisplayConfigDefaults& kept = displayConfigDefaults;
+    if (kept.held != 0) {
+        r.wellLog = kept.wellLog;
+        r.whatIf = kept.whatIf;
+    }
     return WriteRecords(InstallPath(kDisplayConfigFileName), r);
+}
+
+bool WriteDisplayConfigDefaults() {
+    DisplayConfigRecord r = GatherDisplayConfig();
+    r.version = kDataVersion;
+    if (!WriteRecords(InstallPath(kDisplayConfigFileName), r)) return false;
+    displayConfigDefaults = DisplayConfigDefaults{r.wellLog, r.whatIf, 1};
+    return true;
 }
 
 std::string DisplayConfigWriteFailedText() {
@@ -331,4 +344,5 @@ void LoadDisplayConfigFile() {
         (void)WriteRecords(path, written);
     }
     ScatterDisplayConfig(r);
+    displayConfigDefaults = DisplayConfigDefaults{r.wellLog, r.whatIf, 1};
 }

@@ -65,7 +65,12 @@ void ScatterDisplayConfig(const DisplayConfigRecord& r);
 // Writes the 16 records from the program's settings as a new file that
 // replaces the old one only when complete: false when any step failed, the
 // old file then as it was. The caller tells the user, with the text below.
+// The well log and what-if ranges written are the defaults the file holds
+// (displayConfigDefaults), not the workspace's.
 bool WriteDisplayConfigFile();
+// Make Default: the same write with the workspace's well log and what-if
+// ranges, which become the defaults; false, nothing changed, when it failed.
+bool WriteDisplayConfigDefaults();
 // The message for a failed WriteDisplayConfigFile, right after it: the file,
 // the cause and that the old file is unchanged.
 [[nodiscard]] std::string DisplayConfigWriteFailedText();

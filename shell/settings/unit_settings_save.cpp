@@ -6,6 +6,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/whole_file_write.h"
+#include "shell/mainwindow/display_settings_records.h"
 #include "shell/records.h"
 #include "shell/settings/display_config_file.h"
 #include "shell/settings/install_paths.h"
@@ -29,6 +30,13 @@ bool SaveUnitsAndDisplayConfig(bool displayToo, std::string& failure) {
     EncodeUnitsFile(GatherUnitsSettings(), units);
     DisplayConfigRecord record = GatherDisplayConfig();
     record.version = kDataVersion;
+    // The file keeps its own well log and what-if ranges, as every write of it
+    // but Make Default does.
+    const DisplayConfigDefaults& kept = displayConfigDefaults;
+    if (kept.held != 0) {
+        record.wellLog = kept.wellLog;
+        record.whatIf = kept.whatIf;
+    }
     uint8_t display[kDisplayConfigBytes];
     EncodeDisplayConfig(record, display);
     const NewFile files[] = {

@@ -12,9 +12,10 @@
 
 namespace {
 
-std::string Told(const WaterAnalysis& water, const float* entered, const std::string& name) {
+std::string Told(const WaterAnalysis& water, const float* entered, const float* acids,
+                 const std::string& name) {
     const std::string text =
-        SulfideAlkalinityText(SulfideAgainstAlkalinity(water.values, entered), name);
+        SulfideAlkalinityText(SulfideAgainstAlkalinity(water.values, entered, acids), name);
     return text.empty() ? text : text + "\n";
 }
 
@@ -28,11 +29,12 @@ std::string StoredSulfideNotice() {
         {WaterSelector::kFormation, "the formation water"}};
     for (const auto& [water, name] : forms)
         if (IsFormWaterEntered(water))
-            notice += Told(*FormWaterAnalysis(water), enteredValues[water], name);
+            notice += Told(*FormWaterAnalysis(water), enteredValues[water],
+                           waterOrganicAcids[water], name);
     for (int k = 0; k < kMultiMixWaterCount; ++k)
         if (multiMixState.multiMixEntered[k] != 0)
             notice += Told(multiMixState.sourceWaters[k], sourceValuesAsEntered[k],
-                           "multi-mix water " + std::to_string(k + 1));
+                           multiMixState.organicAcids[k], "multi-mix water " + std::to_string(k + 1));
     return notice;
 }
 
@@ -40,7 +42,8 @@ std::string SurfaceSulfideRefusal() {
     if (!IsFormWaterEntered(WaterSelector::kSurface)) return "";
     const std::string text = SulfideAlkalinityText(
         SulfideAgainstAlkalinity(FormWaterAnalysis(WaterSelector::kSurface)->values,
-                                 enteredValues[WaterSelector::kSurface]),
+                                 enteredValues[WaterSelector::kSurface],
+                                 waterOrganicAcids[WaterSelector::kSurface]),
         "the surface water");
     return text.empty() ? text : text + " Please correct the water on its form.";
 }

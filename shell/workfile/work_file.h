@@ -41,6 +41,11 @@ void SetSaveMenuItems();
 // -1 "predict it", the alkalinities, the companion pH, the acidity).
 void CleanStoredAnalyses();
 
+// After a load: the mixing grids and the mixing-zone dialog read their copy of
+// the grid percent range and the typical percent, which the file keeps with the
+// 3D graph ranges; the copy takes the file's.
+void TakeMixingGridRange();
+
 // Why the file Save would write of the workspace now would be refused on
 // opening, or an empty text when it would open.
 [[nodiscard]] std::string SavedWorkspaceFault();

@@ -64,12 +64,19 @@ void Commit(const std::vector<uint8_t>& image, int16_t version, int recordCount)
         ClearRowsTheirWatersDisagreeWith();
     }
     TakeStoredAsEnteredWhereMissing();
+    TakeMixingGridRange();
     mainWindowState.dataVersion = version;
     mainWindowState.loadedVersion = version;
     entryTemperature = currentAnalysis.values[AnalysisElement::kTemperature];
 }
 
 }  // namespace
+
+void TakeMixingGridRange() {
+    mixingZoneSettings.gridMixLow = graphRangeSettings.gridMixLow;
+    mixingZoneSettings.gridMixHigh = graphRangeSettings.gridMixHigh;
+    mixingZoneSettings.mixTypicalPercent = graphRangeSettings.mixTypicalPercent;
+}
 
 int32_t LoadWorkFileImage(const std::vector<uint8_t>& image, std::string* why, size_t fileBytes) {
     std::string fault;

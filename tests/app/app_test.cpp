@@ -215,14 +215,15 @@ TEST_F(ProgramRunTest, ProductAndGraphChoiceFromTheMenu) {
     EXPECT_STREQ(productTable.records[0].name, "PHOS-BA");
 }
 
-// Toggles, New, both help items, the clipboard and the menu's state in an
-// empty folder.
+// Toggles (the work file keeps them: New asks whether to save), New, both
+// help items, the clipboard and the menu's state in an empty folder.
 TEST_F(ProgramRunTest, TogglesHelpClipboardAndMenuState) {
     std::ofstream(folder / "plmanual.pdf") << "%PDF-1.4\n";
     EXPECT_EQ(Run("answer yes 3D plots will be in BAR\n"
                   "menu 1067\n"
                   "answer yes pH will be the plot variable\n"
                   "menu 1076\n"
+                  "answer no Data has been modified\n"
                   "menu 1019\n"
                   "menu 173\n"
                   "menu 172\n"

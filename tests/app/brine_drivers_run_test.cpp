@@ -536,12 +536,14 @@ std::vector<Basis> Bases() {
 // the last column of the grids), its pressure (the first of the pressure axes,
 // and the evaluation pressure of a water typed above 1 atm), its pH (the middle
 // of the pH axes), the pCO2 of its page (the first of the pCO2 axes), the well
-// stations at its temperature and pressure, the mixing percents 0 to 100.
+// stations at its temperature and pressure, the mixing percents 0 to 100. The
+// pCO2 axes end at 20 times their start, within the dialogs' 1,000 atm (the hot
+// acid fresh water's gas is 51 atm at its own 301.5 F).
 std::string OwnConditions(const TypedWater& w, const Basis& u, double pco2) {
     const double p = u.Pressure(w.pressure);
     const double pHigh = u.Pressure(std::max(300.0, std::min(3.0 * w.pressure, 950.0)));
     return OwnConditionsAt({u.Temperature(w.temperature), u.Temperature(299.0), p, pHigh, w.ph,
-                            pco2, w.pressure != 1.0 ? p : 0.0});
+                            pco2, w.pressure != 1.0 ? p : 0.0, std::min(20.0 * pco2, 1000.0)});
 }
 
 // The number after a label on a page, the label ending where the number's
@@ -586,8 +588,10 @@ void ExpectRowsAreThePage(const std::string& water, const Basis& basis, const st
     ASSERT_EQ(gas.size(), 7u) << page;
     ASSERT_EQ(rate.size(), 7u) << page;
     if (pco2) {
+        // A dense gas's pressure moves by its CO2's move over its
+        // compressibility factor (0.87 at 24 atm and 77 F): 3.5 %.
         const double own = PageValueAfter(water, "pCO2(");
-        EXPECT_NEAR(gas[k], own, 0.03 * own) << water << page;
+        EXPECT_NEAR(gas[k], own, 0.035 * own) << water << page;
         const double ownRate = PageValueAfter(water, "CO2 - H2S Rate(");
         EXPECT_NEAR(rate[k], ownRate, 0.05 * ownRate + 0.011) << water << page;
     }
@@ -647,7 +651,6 @@ class BrineDriversWaterRun : public BrineDriversRun,
 TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     const TypedWater water = FieldWaters().at(GetParam());
     SCOPED_TRACE(water.name);
-    const bool hot = water.temperature != 77.0;
     // The page in mg/L: what every basis and driver is held to.
     for (const auto& e : std::filesystem::directory_iterator(folder))
         std::filesystem::remove_all(e.path());
@@ -776,7 +779,12 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               "file \\W.KRV\nmenu 1022\nmenu 1019\nfile \\W.KRV\nmenu 1020\n" +
               EveryDriver("2"));
         own.alkalinity = basis.perKilogram ? mgLAlkalinity / water.gravity : mgLAlkalinity;
-        if (basis.Epm()) own.alkalinity /= kCaCO3PerEq;  // milliequivalents, as the ions
+        own.hydrogenShare = 1000.0 * std::pow(10.0, -water.ph) * kCaCO3PerEq;
+        if (basis.perKilogram) own.hydrogenShare /= water.gravity;
+        if (basis.Epm()) {  // milliequivalents, as the ions
+            own.alkalinity /= kCaCO3PerEq;
+            own.hydrogenShare /= kCaCO3PerEq;
+        }
         const std::string waterPage = Read("water.txt");
         // The page's dissolved CO2 in the basis: per kilogram in ppm and epm, per
         // litre in mg/L, as the bicarbonate beside it (seen failing: one figure
@@ -821,7 +829,9 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
             ExpectPointIsThePage(own, text("tf"), text("tfv"), 0,
                                  "temperature profile, pH following it");
             ExpectPointIsThePage(own, text("ph"), text("phv"), 3, "pH profile");
-            const ProfilePages pages[] = {{"press", 0, true}, {"temp", 0, !hot}, {"ph", 3, !hot}};
+            // The evaluation temperature is the water's own: every profile's
+            // point at its conditions holds the page's pCO2, at every temperature.
+            const ProfilePages pages[] = {{"press", 0, true}, {"temp", 0, true}, {"ph", 3, true}};
             for (const ProfilePages& pp : pages)
                 ExpectRowsAreThePage(waterPage, basis, text(pp.name),
                                      text((pp.name + std::string("s")).c_str()), pp.column,
@@ -876,7 +886,6 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                                          "mixing grid, pCO2 by temperature, pH following it",
                                          h2sKeptUpTo);
             }
-            if (hot) continue;
             ExpectPointIsThePage(own, text("co2"), text("co2v"), 0, "pCO2 profile");
             ExpectRowsAreThePage(waterPage, basis, text("co2"), text("co2s"), 0, true,
                                  "pCO2 profile");
@@ -960,17 +969,22 @@ TEST_F(BrineDriversRun, Pco2PlotVariableIsHeldAndThePhSolvedFromIt) {
     // the gas brings no ion, so the whole alkalinity, carbonate with bisulfide,
     // stays. As the pH falls the bisulfide takes protons and the carbonate
     // alkalinity takes its share: the "M" row rises with the pCO2, and where
-    // the pCO2 leaves no bisulfide (1 to 20 atm, pH 4.6 to 3.3) the sour brine
-    // is the sweet one, pH within 0.02 and "M" alkalinity within 3 % (seen
-    // failing: the bisulfide's share lost, "M" 192.5 at every point for
-    // 287.1, pH 4.42 for 4.59; from 0.0034 to 0.068 atm 6.64 to 5.56 for the
-    // sweet brine's 6.76 to 5.72, where an ideal model reads 6.70 to 5.90
-    // for 7.32 to 6.02). The sweet brine's pH is unchanged.
+    // the pCO2 leaves no bisulfide (10 to 200 atm) the sour brine is the sweet
+    // one, pH within 0.02 and "M" alkalinity within 3 % (seen failing: the
+    // bisulfide's share lost, "M" 192.5 at every point for 287.1, pH 4.42 for
+    // 4.59; from 0.0034 to 0.068 atm 6.64 to 5.56 for the sweet brine's 6.76
+    // to 5.72, where an ideal model reads 6.70 to 5.90 for 7.32 to 6.02). The
+    // sweet brine's pH is unchanged: 7.68 to 6.84 from 0.0034 to 0.068 atm
+    // since its CO2 is no longer multiplied by the 3,500 psia (6.76 to 5.72
+    // before, when 1 atm of gas still brought it to pH 4.6), with carbonic
+    // acid's first constant at 127 C on its fit (Plummer and Busenberg 1982,
+    // log K1 -6.59, 0.43 below the tangent from 40 C it followed, which read
+    // 7.29 to 6.46).
     struct Axis {
         double low;
         const char* page;
     };
-    const Axis axes[] = {{0.0034, "low.txt"}, {1.0, "high.txt"}};
+    const Axis axes[] = {{0.0034, "low.txt"}, {10.0, "high.txt"}};
     std::map<double, std::map<std::string, std::pair<std::vector<double>, std::vector<double>>>>
         read;  // H2S -> page -> pH and "M" rows
     for (const double h2s : {0.0, 50.0, 80.0}) {
@@ -1002,8 +1016,8 @@ TEST_F(BrineDriversRun, Pco2PlotVariableIsHeldAndThePhSolvedFromIt) {
         }
     }
     const auto& sweet = read[0.0];
-    EXPECT_NEAR(sweet.at("low.txt").first[0], 6.76, 0.01);
-    EXPECT_NEAR(sweet.at("low.txt").first[6], 5.72, 0.01);
+    EXPECT_NEAR(sweet.at("low.txt").first[0], 7.69, 0.01);
+    EXPECT_NEAR(sweet.at("low.txt").first[6], 6.84, 0.01);
     for (const double h2s : {50.0, 80.0}) {
         SCOPED_TRACE(testing::Message() << "H2S " << h2s);
         const auto& sour = read[h2s];
@@ -1159,12 +1173,18 @@ double RowRounding(const std::string& page, const std::string& row) {
 // the point shows it (`reached`), within 2 %; the chemical's ion row grows by
 // as many milliequivalents and no other ion row moves (`ionStart`: each row
 // before the dose, in mg/L or, with `epm`, in meq/L, within the rounding of
-// the row). A dose of carbon dioxide moves no ion and no alkalinity.
+// the row). A dose of carbon dioxide moves no ion and no alkalinity. Where
+// the points are `blends` of two waters (the mixing profile's five inner
+// points), within 5 %: a blend shows the pH of its waters' mixed hydrogen ion
+// beside their blended carbonate, not the pH that carbonate settles at in the
+// blend at its own temperature, and its dose is counted on the dosed water
+// (a sixth of sea water at 77 F in formation water at 180 F: 0.996 meq for
+// the 0.950 its pages move).
 void ExpectDoseMovesTheAlkalinity(const std::vector<double>& doses,
                                   const std::vector<double>& start,
                                   const std::vector<double>& reached, const std::string& page,
                                   const std::map<std::string, std::vector<double>>& ionStart,
-                                  const ChemicalPair& c, bool epm) {
+                                  const ChemicalPair& c, bool epm, bool blends = false) {
     ASSERT_EQ(doses.size(), 7u) << page;
     for (const auto& [row, before] : ionStart) {
         const std::vector<double> now = PageRow(page, row);
@@ -1191,7 +1211,8 @@ void ExpectDoseMovesTheAlkalinity(const std::vector<double>& doses,
                 << "carbon dioxide at point " << k << "\n" << page;
             continue;
         }
-        EXPECT_NEAR(doses[k], change, 0.02 * std::fabs(change) + 0.005)
+        const double share = blends && k > 0 && k < 6 ? 0.05 : 0.02;
+        EXPECT_NEAR(doses[k], change, share * std::fabs(change) + 0.005)
             << "point " << k << "\n" << page;
     }
 }
@@ -1372,7 +1393,8 @@ TEST_F(BrineDriversRun, PhControlDoseIsTheAlkalinityItMoves) {
     ASSERT_EQ(doses.size(), 7u) << mix;
     for (double d : doses) EXPECT_GT(d, 0.5) << mix;  // every mix here needs acid
     ExpectDoseMovesTheAlkalinity(doses, start, reached, mix,
-                                 IonRowsOf(mixes[false], acidAndSoda, -1), acidAndSoda, false);
+                                 IonRowsOf(mixes[false], acidAndSoda, -1), acidAndSoda, false,
+                                 true);
 }
 
 // The "P" alkalinity of sea water typed at pH 9.2 over pH 7.4 to 9.8, and typed

@@ -498,15 +498,16 @@ TEST_F(CurrentResultsRun, PhProfileRowsAreEachPointsOwn) {
     std::vector<double> pco2;
     for (int k = 0; k < 7; ++k) pco2.push_back(std::atof(pco2Line.substr(24 + 8 * k, 8).c_str()));
     ASSERT_NEAR(ph[0], 5.7, 1e-9) << pages[0];
-    constexpr double kH2co3 = 62.0253, kHco3 = 61.0173;  // g/mol
+    // The row shows the dissolved CO2 as CO2.
+    constexpr double kCo2 = 44.0095, kHco3 = 61.0173;  // g/mol
     for (int k = 0; k < 7; ++k) {
         ASSERT_GT(co2[k], 0.0) << pages[0];
         if (co2[k] >= 1.0) {
-            const double pk1 = ph[k] + std::log10((co2[k] / kH2co3) / (hco3[k] / kHco3));
+            const double pk1 = ph[k] + std::log10((co2[k] / kCo2) / (hco3[k] / kHco3));
             EXPECT_NEAR(pk1, 6.0, 0.25) << "point " << k << "\n" << pages[0];
         }
         // Three digits from point 3 on; the short form keeps fewer below.
-        const double henry = co2[k] / kH2co3 / 1000.0 / 1.025 / 0.0284;
+        const double henry = co2[k] / kCo2 / 1000.0 / 1.025 / 0.0284;
         EXPECT_NEAR(pco2[k], henry, (k >= 3 ? 0.25 : 0.5) * henry) << "point " << k << pco2Line;
         if (k > 0) {
             EXPECT_GT(pco2[k - 1], pco2[k]) << pco2Line;
@@ -1232,3 +1233,66 @@ TEST_F(CurrentResultsRun, OpenGraphsFollowEveryChange) {
     for (size_t c = 1; c < std::size(changes); ++c)
         EXPECT_TRUE(changed[c]) << changes[c].what << " changes no graph";
 }
+
+namespace {
+
+// What follows the first "pH" label of `text` (the page's "pH", the
+// summary's "Sample pH", the stations' "Stations at pH") up to the next
+// label, its quotes and commas taken off.
+std::string PhReading(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) return "<no " + label + ">";
+    std::istringstream after(text.substr(at + label.size()));
+    std::string word;
+    after >> word;
+    word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '"' || c == ','; }),
+               word.end());
+    return word;
+}
+
+// A water typed by its pCO2 (0.5 atm, its pH left to the calculation) whose
+// figures no water holds (lithium past its own mass): its page, the page's
+// copy and print read N/A for its pH, which the calculation found, as for
+// every other figure it found, and keep the typed pCO2; for the surface water
+// so do the one-page summary and its CSV (seen failing: "pH 3.34" beside N/A
+// everywhere, and the CSV gave every figure the calculation found).
+TEST_F(CurrentResultsRun, AWaterTypedByItsPco2ThatNoWaterHoldsShowsNoPh) {
+    std::string water;
+    for (const char* field : {"407 -1", "400 400", "404 10760", "414 19400", "415 2710", "419 140",
+                              "406 1000000", "822 0.5", "427 77", "428 1.025", "429 1"})
+        water += std::string("dialog 80 set ") + field + "\n";
+    for (const char* menu : {"1030", "1031", "1032"}) {
+        SCOPED_TRACE(std::string("menu ") + menu);
+        const bool surface = std::string(menu) == "1030";
+        std::string script = water + "dialog 80 press 1\nmenu " + menu +
+                             "\ntext DisplayMUWater page.txt\nmenu 985 DisplayMUWater\n"
+                             "clipboard save text copy.txt\nprinter PDF\n"
+                             "menu 1013 DisplayMUWater\n";
+        if (surface)
+            script += "menu 1248\nfile one.csv\nanswer no\nmenu 1655 DisOnePage\n"
+                      "printer PDF\nmenu 4285\n";
+        const auto run = RunAndRead(script + "answer no Did you wish to leave data\n",
+                                    {"page.txt", "copy.txt", "one.csv"}, true);
+        ASSERT_NE(Log().find("could not be calculated"), std::string::npos) << Log();
+        std::vector<std::pair<std::string, std::string>> outputs = {{"page", run[0]},
+                                                                    {"copy", run[1]}};
+        const std::vector<fs::path> pdfs = Pdfs();
+        ASSERT_EQ(pdfs.size(), surface ? 2u : 1u) << Log();
+        for (const fs::path& pdf : pdfs) outputs.push_back({pdf.filename().string(), Text(pdf)});
+        if (surface) outputs.push_back({"summary CSV", run[2]});
+        for (const auto& [name, text] : outputs) {
+            SCOPED_TRACE(name);
+            const bool summary = name.find("Report") != std::string::npos || name == "summary CSV";
+            for (const std::string& label :
+                 summary ? std::vector<std::string>{"Sample pH", "Stations at pH"}
+                         : std::vector<std::string>{"pH   "}) {
+                if (name == "summary CSV" && label != "Sample pH") continue;
+                EXPECT_EQ(PhReading(text, label), "N/A")
+                    << label << "\n" << text;
+            }
+        }
+        EXPECT_NE(LineWith(TextLines(run[0]), "pCO2").find("0.500"), std::string::npos) << run[0];
+    }
+}
+
+}  // namespace

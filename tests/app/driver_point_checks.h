@@ -264,14 +264,21 @@ struct OwnPage {
     double ph;
     double alkalinity;  // the typed, as the basis shows it; 0: not compared
     std::map<std::string, double> ratios;
+    // The hydrogen ion's share of the alkalinity, in the same basis: near pH 4
+    // the pages count it as the pass at each point finds it, free or held by
+    // sulfate (bisulfate, strong in a hot water), which the typed figure
+    // cannot say.
+    double hydrogenShare = 0.0;
     // The page's dissolved CO2 as a profile's rows show it (as CO2, in
     // milliequivalents in epm) and the rounding of those rows; NaN: not
     // compared.
     double co2 = NAN;
     double co2Rounding = 0.06;
-    // How far a point's saturation ratio may be from the page's (a share):
-    // the field-water runs keep 5 %, the generated run holds 1 %.
+    // How far a point's saturation ratio may be from the page's (a share), and
+    // its pH: the field-water runs keep 5 % and 0.05, the generated run holds
+    // what two solves of the same water need.
     double ratioShare = 0.05;
+    double phAllowance = 0.05;
     // The same for its dissolved CO2.
     double co2Share = 0.05;
     // The share of its pCO2 that the page's rounding may leave out, which a
@@ -288,13 +295,15 @@ inline void ExpectPointIsThePage(const OwnPage& own, const std::string& page,
     const std::vector<double> ph = PageRow(page, "pH ");
     const std::vector<double> alkalinity = PageRow(page, "\"M\" Alkalinity");
     ASSERT_EQ(ph.size(), 7u) << page;
-    EXPECT_NEAR(ph[k], own.ph, 0.05) << page;
+    EXPECT_NEAR(ph[k], own.ph, own.phAllowance) << page;
     // Both are read to the page's last decimal, 0.1 as CaCO3 and 0.01 in epm:
     // a water of 0.41 meq/L may read 0.42 on one page and 0.41 on the other,
     // one of 2.75 mg/L as CaCO3 2.8 and 2.7.
     if (alkalinity.size() == 7u && own.alkalinity > 0.0) {
         const double step = RowStep(page, "\"M\" Alkalinity");
-        EXPECT_NEAR(alkalinity[k], own.alkalinity, 0.02 * own.alkalinity + 1.01 * step) << page;
+        EXPECT_NEAR(alkalinity[k], own.alkalinity,
+                    0.02 * own.alkalinity + 1.01 * step + own.hydrogenShare)
+            << page;
     }
     const std::map<std::string, double> ratios = ProfileRatios(values, column);
     ASSERT_GE(ratios.size(), kMinerals) << values;
@@ -369,13 +378,15 @@ inline void ExpectTheCorrectionMovesTheRatioGrid(const std::string& before,
                                         std::max(std::fabs(was[i][j]), 1e-6));
     }
     // A water the option hardly moves (a range of a few degrees, or no
-    // calcite anywhere, its alkalinity all sulfide) has nothing to show.
+    // calcite anywhere, its alkalinity all sulfide) has nothing to show; the
+    // pages' two decimals (0.25 beside 0.26 for the same water) are no move.
     double profileMoved = 0.0;
     for (int k = 0; k < 7; ++k) {
         const std::map<std::string, double> a = ProfileRatios(without, k);
         const std::map<std::string, double> b = ProfileRatios(with, k);
         if (a.count("calc") == 0 || b.count("calc") == 0) continue;
-        profileMoved = std::max(profileMoved, std::fabs(b.at("calc") - a.at("calc")) /
+        const double beyondRounding = std::fabs(b.at("calc") - a.at("calc")) - 0.0101;
+        profileMoved = std::max(profileMoved, std::max(beyondRounding, 0.0) /
                                                   std::max(std::fabs(a.at("calc")), 1e-6));
     }
     if (profileMoved <= 0.02) return;
@@ -415,11 +426,12 @@ inline void ExpectCorrectedRatioGridIsTheProfile(const std::string& after,
     }
 }
 
-// The index of `value` in `axis` (within a millionth of it), or -1: the same
-// axis value written by two grids.
+// The index of `value` in `axis` (within a millionth of it and the last of
+// the six decimals the data files write), or -1: the same axis value written
+// by two grids, each from its own float steps.
 inline int SameAxisIndex(const std::vector<double>& axis, double value) {
     for (size_t k = 0; k < axis.size(); ++k)
-        if (std::fabs(axis[k] - value) <= 1e-6 * std::fabs(value) + 1e-9)
+        if (std::fabs(axis[k] - value) <= 1e-6 * std::fabs(value) + 1.01e-6)
             return static_cast<int>(k);
     return -1;
 }
@@ -468,8 +480,8 @@ inline void ExpectMixIsTheWatersGrid(const std::string& own, const std::string& 
 }
 
 // Where the drivers put a point at the water's own conditions, in the units in
-// force: its temperature `t` (the first of the temperature axes, a column of
-// the grids) up to `tHigh`, its pressure `p` (the first of the pressure axes)
+// force: its temperature `t` (the evaluation temperature, the first of the
+// temperature axes, a column of the grids) up to `tHigh`, its pressure `p` (the first of the pressure axes)
 // up to `pHigh`, its pH (the middle of the pH axes), the pCO2 of its page (the
 // first of the pCO2 axes); the evaluation pressure, when `evaluationPressure`
 // is above 0 (the water's pressure, then, wherever its pressure axes start),
@@ -489,7 +501,7 @@ inline std::string OwnConditionsAt(const OwnPoint& o) {
     const double pco2High = o.pco2High > 0.0 ? o.pco2High : 20.0 * o.pco2;
     std::ostringstream s;
     s.precision(8);
-    s << "dialog 84 click 1505\ndialog 84 set 534 " << o.t << "\ndialog 84 set 532 " << o.tHigh
+    s << "dialog 84 click 1505\ndialog 84 set 535 " << o.t << "\ndialog 84 set 534 " << o.t << "\ndialog 84 set 532 " << o.tHigh
       << "\ndialog 84 set 536 " << o.p << "\ndialog 84 set 537 " << o.pHigh
       << "\ndialog 84 set 533 " << o.ph - 0.6 << "\ndialog 84 set 530 " << o.ph + 0.6
       << "\ndialog 84 set 540 " << o.pco2 << "\ndialog 84 set 541 " << pco2High << "\n";
@@ -511,7 +523,7 @@ inline std::string OwnConditionsAt(const OwnPoint& o) {
 struct OwnPlace {
     double t;           // its temperature in the unit in force: a column of every grid
     int pressurePoint;  // the point of the pressure profiles and the row of the pressure grid
-    bool pco2Axes;      // the pCO2 axes start from the page's pCO2 (a water at 25 C)
+    bool pco2Axes;      // the pCO2 axes start from the page's pCO2
     // Above this temperature (the unit in force) the profiles drop a sour
     // water's H2S, which the mixes keep.
     double h2sKeptUpTo = INFINITY;

@@ -512,13 +512,13 @@ TEST_F(FieldBoundsRun, WhatIfPhRangeIsAboveZeroAndInOrder) {
         for (int k = 0; k < 7; ++k) EXPECT_NEAR(columns[k], points[k], 0.006) << c.steps << k;
 
         // The data file: three title lines, the temperatures, then a row per
-        // pH from the highest, its pH first.
+        // pH in the axis's own order, from the lowest, its pH first.
         const std::vector<std::string> rows = TextLines(Read("G.DAT"));
         ASSERT_EQ(rows.size(), 11u) << c.steps << "\n" << Read("G.DAT");
         for (int k = 0; k < 7; ++k) {
             const std::vector<double> row = Numbers(rows[4 + k], 0);
             ASSERT_EQ(row.size(), 8u) << rows[4 + k];
-            EXPECT_NEAR(row[0], points[6 - k], 1e-5) << c.steps << rows[4 + k];
+            EXPECT_NEAR(row[0], points[k], 1e-5) << c.steps << rows[4 + k];
         }
     }
 }
@@ -548,7 +548,7 @@ TEST_F(FieldBoundsRun, ChangeRangeKeepsTheWhatIfPhAboveZero) {
     const std::vector<std::string> rows = TextLines(Read("G.DAT"));
     ASSERT_EQ(rows.size(), 11u) << Read("G.DAT");
     for (int k = 0; k < 7; ++k)
-        EXPECT_NEAR(Numbers(rows[4 + k], 0)[0], 8.0 - k * (8.0 - 5.6) / 6.0, 1e-5) << rows[4 + k];
+        EXPECT_NEAR(Numbers(rows[4 + k], 0)[0], 5.6 + k * (8.0 - 5.6) / 6.0, 1e-5) << rows[4 + k];
 }
 
 // The mixing grid's pH rows are pHs the blend is brought to: a low or a high
@@ -596,7 +596,7 @@ TEST_F(FieldBoundsRun, MixingGridPhRangeIsAboveZero) {
             for (int k = 0; k < 7; ++k) {
                 const std::vector<double> row = Numbers(rows[5 + k], 0);
                 ASSERT_EQ(row.size(), 8u) << rows[5 + k];
-                EXPECT_NEAR(row[0], high - k * (high - low) / 6.0, 1e-5) << file << rows[5 + k];
+                EXPECT_NEAR(row[0], low + k * (high - low) / 6.0, 1e-5) << file << rows[5 + k];
             }
         }
     }
@@ -849,12 +849,13 @@ TEST_F(FieldBoundsRun, SettingsAtTheirEndsAreConvertedExactly) {
         }
 }
 
-// The well's bottom-hole temperature at the top of kelvin, changed to degrees
-// F, is kept by the display configuration file: a fresh start shows it
-// (seen failing: the start-up loader put the default 280 F in its place).
+// The well's bottom-hole temperature at the top of kelvin, made the default
+// and changed to degrees F, is kept by the display configuration file: a fresh
+// start shows it (seen failing: the start-up loader put the default 280 F in
+// its place).
 TEST_F(FieldBoundsRun, AConvertedWellSettingSurvivesAFreshStart) {
     ASSERT_EQ(Run("dialog 29 scroll 645 down 2\ndialog 29 press 1\nmenu 1065\n"
-                  "dialog 84 set 4310 578\ndialog 84 press 1\nmenu 1041\n"
+                  "dialog 84 set 4310 578\ndialog 84 click 1277\ndialog 84 press 1\nmenu 1041\n"
                   "dialog 29 scroll 645 up 2\ndialog 29 press 1\nmenu 1065\n"
                   "answer no Data has been modified\n"),
               0)

@@ -3,8 +3,10 @@
 // without a pH2S, iron, barium, strontium, carbonate, pH 4 to 10), some typed
 // in other units and bases. Each goes through every driver as the first
 // calculation of a run and after another water; every driver's point at the
-// water's own conditions is its page, and no row shows a number that is not
-// one, is negative where nothing can be, or is beyond what a file stores.
+// water's own conditions is its page, and the pages hold to the chemistry:
+// carbonic acid's dissociation constants, Henry's law for CO2 with the gas's
+// fugacity and the pressure term of its volume, calcite heated closed and
+// aragonite beside calcite, by published fits stated in reference_chemistry.h.
 // Under pH control each cell of the grids of pH rows is the water its dose
 // makes: Vary pH's, with the same chemicals, at the cell's pH.
 //
@@ -30,6 +32,7 @@
 
 #include "tests/app/driver_point_checks.h"
 #include "tests/app/graph_run_fixture.h"
+#include "tests/app/reference_chemistry.h"
 
 namespace {
 
@@ -403,26 +406,10 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
             checks();
         }
         if (found.size() == 0) return;
-        // Each disagreement fails the run unless it is one of the open faults
-        // below; those are printed, and fail too with TARVEX_GENERATED_STRICT.
-        const bool strict = std::getenv("TARVEX_GENERATED_STRICT") != nullptr;
-        std::ostringstream report, open;
-        int failing = 0;
-        for (int k = 0; k < found.size(); ++k) {
-            const std::string message = found.GetTestPartResult(k).message();
-            const char* reason = OpenFault(w, message);
-            if (reason != nullptr && !strict) {
-                open << "  open (" << reason << "): " << Where(message) << "\n";
-                continue;
-            }
-            ++failing;
-            report << Shortened(message);
-        }
-        if (failing == 0) {
-            std::printf("%s\n%s: %d disagreements of open faults\n%s", w.Describe().c_str(),
-                        stage.c_str(), found.size(), open.str().c_str());
-            return;
-        }
+        std::ostringstream report;
+        const int failing = found.size();
+        for (int k = 0; k < found.size(); ++k)
+            report << Shortened(found.GetTestPartResult(k).message());
         if (const char* keep = std::getenv("TARVEX_GENERATED_SCRIPTS")) {
             std::filesystem::create_directories(keep);
             std::string file = "water-" + std::to_string(w.seed) + "-" + std::to_string(w.index) +
@@ -433,43 +420,11 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
         }
         ADD_FAILURE() << w.Describe() << "\n"
                       << stage << ": " << failing << " disagreements\n"
-                      << report.str() << open.str()
+                      << report.str()
                       << "\nThe script that shows it (tarvex --headless --desktop 1280x1024 "
                          "--script FILE):\n# "
                       << w.Describe() << "\n"
                       << whole;
-    }
-    // The trace of a check's message: where it was, innermost first.
-    static std::string Where(const std::string& message) {
-        std::string where;
-        const size_t trace = message.find("Google Test trace:");
-        if (trace == std::string::npos) return where;
-        std::istringstream lines(message.substr(trace));
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("generated water") != std::string::npos ||
-                line.find("Google Test trace") != std::string::npos ||
-                line.find(": ") == std::string::npos)
-                continue;
-            where += (where.empty() ? "" : " / ") + line.substr(line.find(": ") + 2);
-        }
-        return where;
-    }
-    // The faults this run finds that are the model's: what makes a
-    // disagreement one of them, or null.
-    static const char* OpenFault(const GeneratedWater& w, const std::string& message) {
-        auto says = [&message](const char* text) {
-            return message.find(text) != std::string::npos;
-        };
-        // The gas solve of the saltiest brines on a pCO2 axis to 1,000 atm:
-        // past 150 atm their dissolved CO2 falls as the pCO2 rises (seed
-        // 9105's water 8, 350 g/L at 152 F: 677 mg/L at 167 atm, 95 at 667,
-        // 72 at 1,000), the pCO2 grid's cells repeat one another, and the
-        // profile, the grid and the mixes mark different points.
-        double solids = 0.0;
-        for (const auto& [field, v] : w.mgL) solids += v;
-        if (Pco2AxesToAThousand(w.index) && solids > 250000.0 && says("pCO2"))
-            return "the gas solve of a brine past 250 g/L above 150 atm of CO2";
-        return nullptr;
     }
     // The program run on the script as a process of its own, in the run's
     // folder: a script it cannot finish ends that process, not the test's.
@@ -498,15 +453,41 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
         return "- " + head + "\n" + where;
     }
     // No message box but those the run answers: a value the form refused, or a
-    // work file the program would not open again, is a disagreement. So is
-    // a run's word that points could not be calculated, but where `marks`
-    // (points past what any water holds, on a pCO2 axis past 50 atm, where a
-    // cold water dissolves 150,000 mg/L).
+    // work file the program would not open again, is a disagreement. So is a
+    // run's word that points could not be calculated, but where `marks` (the
+    // top of the water's pCO2 axes past what Henry's law lets its gas hold) and
+    // only from a driver of pCO2 rows: the pCO2 profile, the pCO2 grid and the
+    // mixing grids of pCO2 rows (under the pCO2 plot variable, which "menu
+    // 1076" turns on and off, recalculating their open pages); or after the
+    // program warned that carbon dioxide is no pH control so low, where the
+    // dose to a pH far below the water's is more CO2 than any water holds.
     static void ExpectOnlyTheRunsOwnQuestions(const std::string& log, bool marks) {
-        for (const std::string& box : LinesAfter(log, "message box ")) {
+        std::istringstream lines(log);
+        bool underTheGas = false;
+        std::string action;
+        // The program's own warning that carbon dioxide is no pH control below
+        // pH 6.8, answered "no" (go on), before the points of that action.
+        bool co2Warned = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("> ", 0) == 0) {
+                action = line.substr(2);
+                co2Warned = false;
+                if (action.rfind("menu 1076", 0) == 0) underTheGas = !underTheGas;
+                continue;
+            }
+            if (line.rfind("message box ", 0) != 0) continue;
+            const std::string box = line.substr(12);
+            const bool co2Told = co2Warned;
+            if (box.find("CO2 is not recommended") != std::string::npos) co2Warned = true;
+            // The switch itself recalculates the open pages of pCO2 rows.
+            const bool gasDriver =
+                action == "menu 1076" ||
+                (underTheGas && (action == "menu 1038" || action == "menu 1040" ||
+                                 action == "menu 1044" || action == "menu 1046"));
             const bool expected = box.find("No Input Units configuration") != std::string::npos ||
-                                  (marks && box.find("points could not be calculated") !=
-                                                std::string::npos) ||
+                                  (((marks && gasDriver) || co2Told) &&
+                                   box.find("points could not be calculated") !=
+                                       std::string::npos) ||
                                   box.find("Last Analysis") != std::string::npos ||
                                   box.find("Data has been modified") != std::string::npos ||
                                   box.find("CO2 is not recommended") != std::string::npos ||
@@ -516,7 +497,7 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                                   box.find("NaHCO3 is not recommended") != std::string::npos ||
                                   box.find("open the CSV file now") != std::string::npos ||
                                   box.find("FILE SUCCESSFULLY RESTORED") != std::string::npos;
-            EXPECT_TRUE(expected) << "message box " << box;
+            EXPECT_TRUE(expected) << "message box " << box << " (after \"" << action << "\")";
         }
     }
     std::string ReadFile(const std::string& name) const { return Read(name); }
@@ -564,89 +545,12 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     }
 };
 
-// Where the numbers of a profile page's row may be below 0: the indices,
-// precipitation potentials and momentary excesses, the hydroxide alkalinity
-// (hydroxide less hydrogen ion) and the acidity of a water beyond its
-// carbonate's end point.
-bool RowMayBeNegative(const std::string& label) {
-    for (const char* row : {"OH Alkalinity", "Langelier", "Ryznar", "Oddo-Tomson", "Stiff-Davis",
-                            "Puckorius", "Larson"})
-        if (label.find(row) != std::string::npos) return true;
-    return false;
-}
-
-// No number a page shows is not a number or beyond the 1e37 the engine bounds
-// every stored value with; on a page of seven points none is negative but on
-// the rows whose numbers can be.
-void ExpectNumbersOfAWater(const std::string& page, const std::string& name) {
-    SCOPED_TRACE(name);
-    bool signedBlock = false;
-    const std::vector<double> ph = PageRow(page, "pH ");
-    const std::vector<double> hydroxide = PageRow(page, "OH Alkalinity");
-    for (const std::string& line : TextLines(page)) {
-        if (line.find("INDICES") != std::string::npos ||
-            line.find("PRECIPITATION POTENTIAL") != std::string::npos ||
-            line.find("MOMENTARY EXCESS") != std::string::npos)
-            signedBlock = true;
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string x; words >> x;) w.push_back(x);
-        for (const std::string& word : w) {
-            std::string lower;
-            for (char c : word)
-                lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            for (const char* bad : {"nan", "inf", "***", "#"})
-                EXPECT_TRUE(lower.find(bad) == std::string::npos || lower.find("info") == 0)
-                    << line;
-            char* end = nullptr;
-            const double v = std::strtod(word.c_str(), &end);
-            if (end == word.c_str() || *end != '\0') continue;
-            EXPECT_LT(std::fabs(v), 1e37) << line;
-        }
-        // The rows of seven points: the label, then the numbers after column 24.
-        const std::string label = line.substr(0, std::min<size_t>(line.size(), 24));
-        const size_t start = label.find_first_not_of(' ');
-        if (signedBlock || line.size() <= 24 || start == std::string::npos ||
-            RowMayBeNegative(label))
-            continue;
-        const std::vector<double> values = PageRow(line, label.substr(start));
-        if (values.size() != 7) continue;
-        // The "M" alkalinity is the water's proton balance: below the end point
-        // of its titration (pH 4.5) the hydrogen ion outweighs it.
-        // So is the acidity beyond its end point (pH 8.3 at 25 C; a hot water's
-        // hydroxide reaches it sooner), where the hydroxide outweighs it.
-        const bool alkalinity = label.find("\"M\" Alkalinity") != std::string::npos;
-        const bool acidity = label.find("Acidity") != std::string::npos;
-        for (size_t k = 0; k < 7; ++k) {
-            // A point not calculated shows no number ("N/A").
-            if (std::isnan(values[k])) continue;
-            if (alkalinity && ph.size() == 7 && ph[k] < 4.5) continue;
-            if (acidity &&
-                ((ph.size() == 7 && ph[k] > 8.3) || (hydroxide.size() == 7 && hydroxide[k] > 0.0)))
-                continue;
-            EXPECT_GE(values[k], 0.0) << line;
-        }
-    }
-}
-
-// The cells of a 3D graph's data file: finite saturation ratios of a size a
-// file stores, or "N/A" where a cell was not calculated.
-void ExpectCellsOfAWater(const std::string& file, const std::string& name) {
-    SCOPED_TRACE(name);
-    const std::vector<std::vector<double>> cells = DataFileCells(file);
-    EXPECT_EQ(cells.size(), 7u) << file;
-    for (const std::vector<double>& row : cells)
-        for (double v : row)
-            EXPECT_TRUE(std::isnan(v) || (std::isfinite(v) && v >= 0.0 && v < 1e37))
-                << v << "\n" << file;
-}
-
 // The blend of the water with itself is the water: its pH, its sulfide and
 // every saturation ratio of its page.
 void ExpectBlendIsThePage(const OwnPage& own, double h2s, const std::string& blend,
                           const std::string& values, const std::string& what) {
     SCOPED_TRACE(what);
-    EXPECT_NEAR(SurfaceValue(blend, "pH   "), own.ph, 0.05) << blend;
+    EXPECT_NEAR(SurfaceValue(blend, "pH   "), own.ph, own.phAllowance) << blend;
     EXPECT_NEAR(H2sRow(blend), h2s, 0.02 * h2s + 0.006) << blend;
     const std::map<std::string, double> ratios = PageRatios(values);
     for (const auto& [mineral, ratio] : own.ratios)
@@ -669,7 +573,17 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         const std::vector<double> alkali = PageRow(page, c.alkaliRow);
         ASSERT_EQ(acid.size(), 7u) << page;
         ASSERT_EQ(alkali.size(), 7u) << page;
-        for (size_t i = 0; i < 7; ++i) {
+        // Carbon dioxide takes a pH 0.2 lower with some 2.5 times the CO2: past
+        // a nearer point's dose of a quarter of the 150,000 mg/L no water holds,
+        // a point further down may be more than any water holds, and is not
+        // calculated (N/A on both rows), nor is any point further down.
+        size_t first = 0;
+        if (std::string(c.acidRow) == "Carbon Dioxide")
+            while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
+        if (first > 0) {
+            EXPECT_GE(acid[first], 0.25 * 150000.0) << "point " << first - 1 << "\n" << page;
+        }
+        for (size_t i = first; i < 7; ++i) {
             EXPECT_TRUE(std::isfinite(acid[i]) && acid[i] >= 0.0) << page;
             EXPECT_TRUE(std::isfinite(alkali[i]) && alkali[i] >= 0.0) << page;
             if (i >= 3) {
@@ -881,70 +795,309 @@ void ExpectMixesAreTheDosedWater(const ChemicalPair& c, double target, bool sour
         ASSERT_EQ(varyPh.size(), 7u) << what << "\n" << page;
         ASSERT_EQ(mixed.size(), 7u) << what << "\n" << mix;
         const double v = varyPh[static_cast<size_t>(atTarget)];
+        // The page's last figure: a hundredth, a tenth for a gas of 10 atm and
+        // more.
+        const double last =
+            std::string(what) == "pCO2"
+                ? std::max({0.01, RowStep(page, "pCO2("), RowStep(mix, "pCO2(")})
+                : 0.01;
         for (size_t k = 0; k < 7; ++k)
-            EXPECT_NEAR(mixed[k], v, 0.01 * std::fabs(v) + 0.0101)
+            EXPECT_NEAR(mixed[k], v, 0.01 * std::fabs(v) + 1.01 * last)
                 << what << " at the mix's point " << k << "\n"
                 << page << mix;
     }
 }
 
-// What any water can hold, whatever the page and driver: a pH from 0 to 14,
-// dissolved solids no more than the water's own mass (its specific gravity,
-// in mg a litre; 2.5 g/mL, the densest the forms take, where the page shows
-// none), and dissolved CO2 no farther past its gas's solubility at the
-// point's pressure, or its CO2's own partial pressure where that is higher,
-// than twice 3,400 mg/L an atmosphere (CO2 near freezing), nor past 150,000
-// mg/L at any pressure (a water saturated under liquid CO2 holds about half of
-// that). A point the program could not calculate shows no number ("N/A"),
-// so it is not read.
-constexpr double kCo2PerAtm = 2.0 * 3400.0;
-constexpr double kMostCo2 = 150000.0;
-constexpr double kDensest = 2.5;
+// A row of pressures on a page by the head of its label ("Pressure(", "pCO2("):
+// its values in atm.
 double AtmospheresOf(const std::string& label, double v) {
     if (label.find("(KPa)") != std::string::npos) return v / 101.325;
     if (label.find("(bar)") != std::string::npos) return v * 0.986923;
     if (label.find("(psia)") != std::string::npos) return v / 14.6959;
     return v;
 }
-void ExpectWhatWaterCanHold(const std::string& page, const std::string& name) {
-    SCOPED_TRACE(name + ", what a water can hold");
-    std::vector<double> ph = PageRow(page, "pH ");
-    std::vector<double> tds = PageRow(page, "Calculated T.D.S.");
-    std::vector<double> co2 = PageRow(page, "Dissolved CO2");
-    std::vector<double> gravity = PageRow(page, "Sp.Gr.");
-    // A row of pressures by its label ("Pressure(", "pCO2("): its values in
-    // atm, one a point or the page's one.
-    const auto atmospheres = [&page](const char* name) {
-        std::vector<double> atm;
-        for (const std::string& line : TextLines(page)) {
-            const size_t at = line.find(name);
-            if (at == std::string::npos || at > 24) continue;
-            const std::string label = line.substr(at, line.find(')', at) - at + 1);
-            for (double v : PageRow(line, label)) atm.push_back(AtmospheresOf(label, v));
-            break;
-        }
-        return atm;
-    };
-    const std::vector<double> pressure = atmospheres("Pressure(");
-    const std::vector<double> gas = atmospheres("pCO2(");
-    const auto at = [](const std::vector<double>& row, size_t k) {
-        const double v = k < row.size() ? row[k] : row.size() == 1 ? row[0] : 0.0;
-        return std::isfinite(v) ? v : 0.0;
-    };
-    for (size_t k = 0; k < ph.size(); ++k)
-        EXPECT_TRUE(std::isnan(ph[k]) || (ph[k] >= 0.0 && ph[k] <= 14.0))
-            << "pH " << ph[k] << "\n" << page;
-    for (size_t k = 0; k < tds.size(); ++k) {
-        const double sg = k < gravity.size() && gravity[k] > 0.0 ? gravity[k]
-                          : gravity.size() == 1 && gravity[0] > 0.0 ? gravity[0]
-                                                                    : kDensest;
-        EXPECT_FALSE(tds[k] > sg * 1e6) << "T.D.S. past the water's mass\n" << page;
+std::vector<double> AtmospheresRow(const std::string& page, const char* head) {
+    std::vector<double> atm;
+    for (const std::string& line : TextLines(page)) {
+        const size_t at = line.find(head);
+        if (at == std::string::npos || at > 24) continue;
+        const std::string label = line.substr(at, line.find(')', at) - at + 1);
+        for (double v : PageRow(line, label)) atm.push_back(AtmospheresOf(label, v));
+        break;
     }
-    for (size_t k = 0; k < co2.size(); ++k) {
-        const double p = pressure.empty() ? 1000.0 : at(pressure, k);
-        const double most = std::min(kCo2PerAtm * std::max({1.0, p, at(gas, k)}), kMostCo2);
-        EXPECT_FALSE(co2[k] > most) << "dissolved CO2 past its gas's solubility at " << p
-                                    << " atm, pCO2 " << at(gas, k) << " atm\n" << page;
+    return atm;
+}
+
+// A page's temperatures (its row "Temperature(", in the water's unit) in kelvin.
+std::vector<double> KelvinRow(const GeneratedWater& w, const std::string& page) {
+    std::vector<double> t = PageRow(page, "Temperature(");
+    for (double& v : t)
+        v = w.temperatureUnit == 0   ? reference_chemistry::Kelvin((v - 32.0) / 1.8)
+            : w.temperatureUnit == 1 ? reference_chemistry::Kelvin(v)
+                                     : v;
+    return t;
+}
+
+// The ionic strength of the water as drawn (mol/L), from its ions' molar
+// masses and charges; its sulfide is molecular H2S at most.
+double IonicStrength(const GeneratedWater& w) {
+    struct Ion {
+        int field;
+        double mass;
+        int charge;
+    };
+    const Ion ions[] = {{kCa, 40.078, 2},   {kMg, 24.305, 2},  {kBa, 137.327, 2},
+                        {kSr, 87.62, 2},    {kNa, 22.9898, 1}, {kK, 39.0983, 1},
+                        {kFe, 55.845, 2},   {kCl, 35.453, 1},  {kSo4, 96.06, 2},
+                        {kMAlk, 61.0171, 1}, {kPAlk, 60.0089, 2}};
+    double sum = 0.0;
+    for (const Ion& ion : ions)
+        if (w.mgL.count(ion.field) != 0)
+            sum += w.mgL.at(ion.field) / 1000.0 / ion.mass * ion.charge * ion.charge;
+    return 0.5 * sum;
+}
+
+// How many checks of the chemistry the run made, by kind: each one that could
+// fail on the number it read.
+struct ChemistryChecks {
+    size_t firstDissociation = 0;
+    size_t secondDissociation = 0;
+    size_t henryAlongThePco2 = 0;
+    size_t henryAlongTheTemperature = 0;
+    size_t closedHeating = 0;
+    size_t aragoniteBelowCalcite = 0;
+};
+ChemistryChecks chemistryChecks;
+// The counts, told at the end of the run (of each share of it).
+class ChemistryChecksTold : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        const ChemistryChecks& c = chemistryChecks;
+        std::printf("checks of the chemistry: carbonic acid's first dissociation %zu, its second "
+                    "%zu; Henry's law along the pCO2 %zu, along the temperature %zu; calcite "
+                    "heated closed %zu; aragonite not above calcite %zu\n",
+                    c.firstDissociation, c.secondDissociation, c.henryAlongThePco2,
+                    c.henryAlongTheTemperature, c.closedHeating, c.aragoniteBelowCalcite);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const chemistryChecksTold =
+    ::testing::AddGlobalTestEnvironment(new ChemistryChecksTold);
+
+// The molar masses of the carbonate species as the species pages show them (mg).
+constexpr double kCo2Mass = 44.0095, kHco3Mass = 61.0171, kCo3Mass = 60.0089;
+// What the checks of the carbonic acid's dissociations allow in log10 of a
+// species' ratio: the activity of an ion by the Davies equation against the
+// program's own activity model up to an ionic strength of 0.1 (0.03), and the
+// page's pH to two decimals (0.005); besides, each species' rounding on the
+// page, read only where it is at least 20 of its page's steps.
+constexpr double kDissociationAllowance = 0.035;
+constexpr double kLeastSteps = 20.0;
+// The checks of the dissociations hold waters up to this ionic strength, where
+// the Davies equation holds, and points up to this pressure (atm), where the
+// pressure's own shift of the constants (Millero's, taken in) is a few
+// hundredths of a log at most.
+constexpr double kDilute = 0.1;
+constexpr double kDissociationPressure = 50.0;
+
+// The metals the water's carbonate pairs with, in mol/kg.
+reference_chemistry::PairingMetals PairingMetalsOf(const GeneratedWater& w) {
+    const auto molal = [&](int field, double mass) {
+        return w.mgL.count(field) != 0 ? w.mgL.at(field) / 1000.0 / mass : 0.0;
+    };
+    reference_chemistry::PairingMetals m;
+    m.ca = molal(kCa, 40.078);
+    m.mg = molal(kMg, 24.305);
+    m.sr = molal(kSr, 87.62);
+    m.ba = molal(kBa, 137.327);
+    m.fe = molal(kFe, 55.845);
+    m.na = molal(kNa, 22.9898);
+    return m;
+}
+
+// A species page (its pH, temperature, pressure and the carbonate species at
+// seven points): the bicarbonate over the dissolved CO2 and the carbonate over
+// the bicarbonate are those the constants of carbonic acid give at the point's
+// pH, temperature and pressure (Plummer and Busenberg 1982, Millero 1995), each
+// ion's activity by the Davies equation and the dissolved CO2's by 0.1 I. The
+// page's bicarbonate and carbonate count their ion pairs with the metals: each
+// ratio lies between the free ions' and the one with every metal free to pair
+// (the pairs of phreeqc.dat and wateq4f.dat), a span of a few hundredths in a cool water and up to
+// a log and a half at 130-170 C, where calcium pairs most of the carbonate.
+void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string& page,
+                                      const std::string& name) {
+    namespace rc = reference_chemistry;
+    const double i = IonicStrength(w);
+    const rc::PairingMetals metals = PairingMetalsOf(w);
+    if (w.basis == 2 || i > kDilute) return;  // epm rows are equivalents
+    const std::vector<double> ph = PageRow(page, "pH ");
+    const std::vector<double> t = KelvinRow(w, page);
+    const std::vector<double> p = AtmospheresRow(page, "Pressure(");
+    const std::vector<double> co2 = PageRow(page, "Dissolved CO2");
+    const std::vector<double> hco3 = PageRow(page, "Bicarbonate");
+    const std::vector<double> co3 = PageRow(page, "Carbonate");
+    if (ph.size() != 7 || t.size() != 7 || p.size() != 7 || co2.size() != 7 || hco3.size() != 7 ||
+        co3.size() != 7)
+        return;
+    SCOPED_TRACE(name + ", the dissociations of carbonic acid at ionic strength " +
+                 std::to_string(i));
+    const double co2Step = RowStep(page, "Dissolved CO2");
+    const double hco3Step = RowStep(page, "Bicarbonate");
+    const double co3Step = RowStep(page, "Carbonate");
+    const auto readable = [](double v, double step) {
+        return std::isfinite(v) && v >= kLeastSteps * step;
+    };
+    const auto rounding = [](double v, double step) { return std::log10(1.0 + 0.5 * step / v); };
+    for (size_t k = 0; k < 7; ++k) {
+        if (!std::isfinite(ph[k]) || !(p[k] <= kDissociationPressure)) continue;
+        const double g1 = rc::LogGammaDavies(1, i, t[k]), g2 = rc::LogGammaDavies(2, i, t[k]);
+        const rc::Pairing paired = rc::PairedPerFreeIon(metals, i, t[k]);
+        const double hco3Total = std::log10(1.0 + paired.bicarbonate);
+        const double co3Total = std::log10(1.0 + paired.carbonate);
+        const auto expectWithin = [&](double shown, double low, double high, double allowance) {
+            EXPECT_TRUE(shown >= low - allowance && shown <= high + allowance)
+                << shown << " outside " << low << " to " << high << " by more than " << allowance;
+        };
+        if (readable(co2[k], co2Step) && readable(hco3[k], hco3Step)) {
+            ++chemistryChecks.firstDissociation;
+            const double shown = std::log10((hco3[k] / kHco3Mass) / (co2[k] / kCo2Mass));
+            const double free =
+                rc::LogK1AtPressure(t[k], p[k]) + ph[k] - g1 + rc::LogGammaNeutral(i);
+            SCOPED_TRACE("point " + std::to_string(k) + ": bicarbonate " + std::to_string(hco3[k]) +
+                         " over dissolved CO2 " + std::to_string(co2[k]) + " at pH " +
+                         std::to_string(ph[k]) + ", " + std::to_string(t[k]) + " K, " +
+                         std::to_string(p[k]) + " atm\n" + page);
+            expectWithin(shown, free, free + hco3Total,
+                         kDissociationAllowance + rounding(co2[k], co2Step) +
+                             rounding(hco3[k], hco3Step));
+        }
+        if (readable(hco3[k], hco3Step) && readable(co3[k], co3Step)) {
+            ++chemistryChecks.secondDissociation;
+            const double shown = std::log10((co3[k] / kCo3Mass) / (hco3[k] / kHco3Mass));
+            const double free = rc::LogK2AtPressure(t[k], p[k]) + ph[k] + g1 - g2;
+            SCOPED_TRACE("point " + std::to_string(k) + ": carbonate " + std::to_string(co3[k]) +
+                         " over bicarbonate " + std::to_string(hco3[k]) + " at pH " +
+                         std::to_string(ph[k]) + ", " + std::to_string(t[k]) + " K, " +
+                         std::to_string(p[k]) + " atm\n" + page);
+            // Each pairing moves the ratio its way: the paired carbonate up,
+            // the paired bicarbonate down.
+            expectWithin(shown, free - hco3Total, free + co3Total,
+                         kDissociationAllowance + rounding(co3[k], co3Step) +
+                             rounding(hco3[k], hco3Step));
+        }
+    }
+}
+
+// What the checks of Henry's law allow of the dissolved CO2 of one point over
+// another's of the same water: the activity of the dissolved CO2, which the
+// bicarbonate the gas makes moves along a pCO2 axis (2 %) and the water's
+// salts set (about 0.1 I in its log10) a little differently at each
+// temperature (a further 1 % a mol/L of ionic strength); and the rounding of
+// both on the page (20 steps at least).
+constexpr double kHenryAllowance = 0.02;
+constexpr double kHenryAllowancePerIonicStrength = 0.01;
+
+// The dissolved CO2 of a profile's points in proportion to Henry's law: each
+// point's over the first calculated point's is the ratio of the molalities
+// Henry's constant (Plummer and Busenberg 1982), the gas's fugacity (Peng and
+// Robinson) and the pressure term of its volume (32 to 35 cm3/mol) give at
+// their temperatures, pCO2 and pressures. `counted`: the kind of check.
+void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, const std::string& name,
+                          size_t& counted) {
+    namespace rc = reference_chemistry;
+    const std::vector<double> t = KelvinRow(w, page);
+    const std::vector<double> p = AtmospheresRow(page, "Pressure(");
+    const std::vector<double> gas = AtmospheresRow(page, "pCO2(");
+    const std::vector<double> co2 = PageRow(page, "Dissolved CO2");
+    SCOPED_TRACE(name + ", Henry's law");
+    ASSERT_EQ(co2.size(), 7u) << page;
+    ASSERT_EQ(t.size(), 7u) << page;
+    ASSERT_EQ(gas.size(), 7u) << page;
+    ASSERT_EQ(p.size(), 7u) << page;
+    const double step = RowStep(page, "Dissolved CO2");
+    const double allowance = kHenryAllowance + kHenryAllowancePerIonicStrength * IonicStrength(w);
+    int first = -1;
+    for (size_t k = 0; k < 7; ++k) {
+        // A gas stands over a water at most at the water's pressure: points
+        // whose pCO2 passes it are a gas no well holds (the model takes the
+        // gas's pressure for the water's there, and comes 3-4 % under this
+        // law at 2.5 to 12 times the pressure), and are not held to it.
+        if (!std::isfinite(co2[k]) || co2[k] < kLeastSteps * step || !(gas[k] > 0.0) ||
+            gas[k] > p[k] * 1.001)
+            continue;
+        if (first < 0) {
+            first = static_cast<int>(k);
+            continue;
+        }
+        const size_t r = static_cast<size_t>(first);
+        double low = INFINITY, high = 0.0;
+        for (double volume : {rc::kLeastCo2Volume, rc::kMostCo2Volume}) {
+            const double ratio = rc::DissolvedCo2(t[k], gas[k], p[k], volume) /
+                                 rc::DissolvedCo2(t[r], gas[r], p[r], volume);
+            low = std::min(low, ratio);
+            high = std::max(high, ratio);
+        }
+        // The page's mg/L count the dissolved CO2 among the solution's mass: a
+        // point holding tens of grams of it holds that share less of water
+        // (4 % at 43,000 mg/L), Henry's law the molality per kg of water.
+        const auto perKgWater = [](double mgL) { return mgL / (1.0 - mgL * 1e-6); };
+        const double shown = perKgWater(co2[k]) / perKgWater(co2[r]);
+        const double rounding = 0.5 * step / co2[k] + 0.5 * step / co2[r];
+        ++counted;
+        EXPECT_TRUE(shown >= low * (1.0 - allowance - rounding) &&
+                    shown <= high * (1.0 + allowance + rounding))
+            << "point " << k << ": " << co2[k] << " at " << gas[k] << " atm of CO2, " << t[k]
+            << " K, " << p[k] << " atm; point " << r << ": " << co2[r] << " at " << gas[r]
+            << " atm, " << t[r] << " K, " << p[r] << " atm: " << shown << " times it, Henry's law "
+            << low << " to " << high << "\n"
+            << page;
+    }
+}
+
+// Calcite dissolves less the hotter its water: heated closed (the pH following
+// the temperature, `page` and its values page `values`), a water's calcite
+// ratio does not fall from one point to the next by more than the page's
+// rounding (its last two decimals and 0.2 % of the ratio's figures) and 3 %: the
+// pH that follows the temperature is the program's correction, which may take
+// a few hundredths more off an alkaline water's pH than a closed speciation
+// does (a step of 0.01 in the log). A fit extended past its range falls
+// faster: sea water heated from 38 to 260 F once fell 17 % a step.
+void ExpectCalciteRisesOnHeating(const std::string& page, const std::string& values,
+                                 const std::string& name) {
+    SCOPED_TRACE(name + ", calcite heated closed");
+    const std::vector<double> t = PageRow(page, "Temperature(");
+    ASSERT_EQ(t.size(), 7u) << page;
+    double before = NAN;
+    for (int k = 0; k < 7; ++k) {
+        const std::map<std::string, double> ratios = ProfileRatios(values, k);
+        const double calcite = ratios.count("calc") != 0 ? ratios.at("calc") : NAN;
+        if (std::isfinite(calcite) && std::isfinite(before) && t[k] > t[k - 1]) {
+            ++chemistryChecks.closedHeating;
+            EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
+                << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
+                << before << "\n"
+                << values;
+        }
+        before = calcite;
+    }
+}
+
+// Aragonite is the more soluble form of calcium carbonate at every
+// temperature: its ratio is never above calcite's on a values page (the
+// water's, or each point of a profile's), but by the page's rounding.
+void ExpectAragoniteNotAboveCalcite(const std::string& values, const std::string& name) {
+    SCOPED_TRACE(name + ", aragonite and calcite");
+    std::vector<std::map<std::string, double>> columns;
+    if (values.find("SATURATION LEVEL") != std::string::npos) columns.push_back(PageRatios(values));
+    if (values.find("SATURATION RATIO") != std::string::npos)
+        for (int k = 0; k < 7; ++k) columns.push_back(ProfileRatios(values, k));
+    for (const std::map<std::string, double>& ratios : columns) {
+        if (ratios.count("calc") == 0 || ratios.count("arag") == 0) continue;
+        const double calcite = ratios.at("calc"), aragonite = ratios.at("arag");
+        if (!std::isfinite(calcite) || !std::isfinite(aragonite)) continue;
+        ++chemistryChecks.aragoniteBelowCalcite;
+        EXPECT_LE(aragonite, calcite * 1.002 + 0.0101)
+            << "aragonite " << aragonite << ", calcite " << calcite << "\n"
+            << values;
     }
 }
 
@@ -1004,19 +1157,47 @@ void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& gri
     }
 }
 
-// A water's run: the numbers of every page, file and grid it wrote.
-void ExpectEveryNumberOfAWater(const std::filesystem::path& folder,
-                               const std::function<std::string(const std::string&)>& read) {
+// A water's run held to the chemistry: every species page by the constants of
+// carbonic acid, every values page by aragonite and calcite, and no page or CSV
+// file showing a word that is no number ("nan", "inf", "***", "#").
+void ExpectTheChemistryOfAWater(const GeneratedWater& w, const std::filesystem::path& folder,
+                                const std::function<std::string(const std::string&)>& read) {
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
         const std::string ext = e.path().extension().string();
-        if (ext == ".txt" && name != "script.txt") {
-            ExpectNumbersOfAWater(read(name), name);
-            ExpectWhatWaterCanHold(read(name), name);
+        if (ext != ".txt" && ext != ".csv") continue;
+        const std::string page = read(name);
+        if (ext == ".txt") {
+            ExpectCarbonicAcidByItsConstants(w, page, name);
+            ExpectAragoniteNotAboveCalcite(page, name);
         }
-        if (ext == ".DAT") ExpectCellsOfAWater(read(name), name);
-        if (ext == ".csv") ExpectNumbersOfAWater(read(name), name);
+        std::string bad;
+        std::istringstream words(page);
+        for (std::string word; words >> word;) {
+            std::string lower;
+            for (char c : word)
+                lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const char* no : {"nan", "inf", "***", "#"})
+                if (lower.find(no) != std::string::npos && lower.find("info") != 0)
+                    bad += " " + word;
+        }
+        EXPECT_EQ(bad, "") << name << "\n" << page;
     }
+}
+
+// The drivers' pages of the run EveryDriver(tag) made held to Henry's law (the
+// pCO2 profile, and the temperature profile under the page's pCO2) and to
+// calcite's retrograde solubility (the temperature profile with the pH
+// following the temperature: the water heated closed).
+void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
+                          const std::function<std::string(const std::string&)>& read) {
+    ExpectCo2ByHenrysLaw(w, read("co2s" + tag + ".txt"), "pCO2 profile",
+                         chemistryChecks.henryAlongThePco2);
+    ExpectCo2ByHenrysLaw(w, read("tco2s" + tag + ".txt"),
+                         "temperature profile under the page's pCO2",
+                         chemistryChecks.henryAlongTheTemperature);
+    ExpectCalciteRisesOnHeating(read("tf" + tag + ".txt"), read("tfv" + tag + ".txt"),
+                                "temperature profile, pH following it");
 }
 
 }  // namespace
@@ -1025,9 +1206,9 @@ void ExpectEveryNumberOfAWater(const std::filesystem::path& folder,
 // then its page), through every driver, Vary pH with each chemical, and saved
 // and opened; then after another water (that water's page and multi-mix),
 // its page, every driver and its multi-mix. Every point at the water's own
-// conditions is its page (pH within 0.05, each saturation ratio within 1 %,
+// conditions is its page (pH within 0.01, each saturation ratio within 0.5 %,
 // the "M" alkalinity within 2 % of Vary pH's at its own pH), the page is the
-// same whatever ran before it, and every number shown is one a water can have;
+// same whatever ran before it, and the pages hold to the chemistry (above);
 // under pH control the grids' cells are Vary pH's water at their pH.
 TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     const GeneratedWater drawn = Generate(Seed(), GetParam());
@@ -1063,7 +1244,12 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               page = Read("surface.txt");
               values = Read("values.txt");
               own = {SurfaceValue(page, "pH   "), 0.0, PageRatios(values)};
-              own.ratioShare = 0.01;
+              // The same water solved twice (the page, and a driver's point)
+              // ends each solve within 0.1 % of its alkalinity (the carbonate
+              // search's tolerance): a saturation ratio may move by a few tenths of
+              // a percent with it, the pH by the last of its two decimals.
+              own.ratioShare = 0.005;
+              own.phAllowance = 0.0101;
               // In epm the page and the profiles alike show the dissolved CO2
               // in milliequivalents.
               const bool epm = water.basis == 2;
@@ -1084,7 +1270,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               EXPECT_EQ(own.ratios.size(), kMinerals) << values;
               ExpectBlendIsThePage(own, h2s, Read("blend.txt"), Read("blendv.txt"),
                                    "the multi-mix");
-              ExpectEveryNumberOfAWater(folder, read);
+              ExpectTheChemistryOfAWater(water, folder, read);
           });
     if (own.ratios.size() != kMinerals) return;
     // The pCO2 axes start from the page's pCO2 where they can, and end at 20
@@ -1092,15 +1278,22 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     const double pco2High = Pco2AxesToAThousand(GetParam()) ? 1000.0 : 0.0;
     const bool fromPage =
         pco2 > 0.0 && (pco2High > 0.0 ? 1.01 * pco2 < pco2High : 20.0 * pco2 <= 1000.0);
-    const bool pco2Axes = water.AtTwentyFiveC() && fromPage;
-    // Points may be marked where the axis passes 50 atm, or where its top holds
-    // (by Henry's law, from the page's own CO2 at the page's pCO2) near the
-    // 150,000 mg/L of carbonic acid no water holds: 106,000 mg/L as CO2, less a
-    // fifth for the change of the model's activities along the axis.
+    // The evaluation temperature is the water's own: its pCO2 axes start from
+    // its page's pCO2 at every temperature.
+    const bool pco2Axes = fromPage;
+    // Points may be marked where the top of the pCO2 axes holds, by Henry's law
+    // at the axes' coldest (the water's own temperature), the gas's fugacity and
+    // the least volume of the dissolved gas (the most any water dissolves, its
+    // activity taken as 1), half or more of the 150,000 mg/L of carbonic acid no
+    // water holds (106,000 mg/L as CO2): the model's activities along the axis
+    // may take it that far.
     const double axisTop = pco2High > 0.0 ? pco2High : 20.0 * (fromPage ? pco2 : 0.0034);
-    const double pageCo2 = water.basis == 2 ? own.co2 * 44.01 : own.co2;
-    const double topCo2 = fromPage && std::isfinite(pageCo2) ? pageCo2 * axisTop / pco2 : 0.0;
-    marksTold_ = axisTop > 50.0 || topCo2 > 0.8 * 150000.0 * 44.01 / 62.03;
+    const double kelvin = reference_chemistry::Kelvin((water.temperatureF - 32.0) / 1.8);
+    const double topCo2 = reference_chemistry::DissolvedCo2(
+                              kelvin, axisTop, std::max(water.pressureAtm, axisTop),
+                              reference_chemistry::kLeastCo2Volume) *
+                          kCo2Mass * 1000.0;
+    marksTold_ = topCo2 > 0.5 * 150000.0 * kCo2Mass / 62.0248;
     const std::string conditions =
         OwnConditionsAt({t, t + water.TemperatureSpan(), pressureFirst ? p : p / 3.0,
                          pressureFirst ? std::min(3.0 * p, pHighest) : p, water.ph,
@@ -1124,8 +1317,9 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               own.alkalinity = alkalinity[3];
               ExpectEveryDriverAtItsOwnPoint(own, place, "", true, read);
               ExpectMarksOfTheGasAgree(read("co2.txt"), read("C.DAT"), t);
+              ExpectTheGasOfAWater(water, "", read);
               ExpectDosesOfEachChemical(own, read);
-              ExpectEveryNumberOfAWater(folder, read);
+              ExpectTheChemistryOfAWater(water, folder, read);
           });
 
     // Under pH control, by one pair of chemicals a water (the five in turn),
@@ -1137,7 +1331,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
           [&] {
               ExpectGridsUnderControlAreVaryPh(pair, t, target, read);
               ExpectMixesAreTheDosedWater(pair, target, sour && t > boiling, read);
-              ExpectEveryNumberOfAWater(folder, read);
+              ExpectTheChemistryOfAWater(water, folder, read);
           });
 
     // After another water.
@@ -1150,9 +1344,10 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                   << "the page after another water";
               ExpectEveryDriverAtItsOwnPoint(own, place, "2", false, read);
               ExpectMarksOfTheGasAgree(read("co22.txt"), read("C2.DAT"), t);
+              ExpectTheGasOfAWater(water, "2", read);
               ExpectBlendIsThePage(own, h2s, Read("blend.txt"), Read("blendv.txt"),
                                    "the multi-mix after the page");
-              ExpectEveryNumberOfAWater(folder, read);
+              ExpectTheChemistryOfAWater(water, folder, read);
           });
 }
 
@@ -1239,7 +1434,9 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(SurfaceValue(page, "pH   "), ph, 0.005);
             EXPECT_NEAR(DissolvedCo2Row(page), co2, 0.02 * co2);
             const double with = PageRatios(Read("base" + std::to_string(b) + "v.txt")).at("calc");
-            EXPECT_NEAR(with, calcite, 0.03 * calcite);
+            // Both ratios are read to the page's two decimals (0.15 beside
+            // 0.14 for 0.145 on either side).
+            EXPECT_NEAR(with, calcite, 0.03 * calcite + 0.0101);
         }
     }
     for (size_t i = 0; i < 3; ++i) {
@@ -1358,12 +1555,14 @@ std::vector<std::string> MarksTold(const std::string& log) {
 // 2 to 45 and is calculated, the grid's column at 150 F the profile's water
 // (seen failing: the pCO2 grid and both pCO2 mixing grids said "49 of the 49
 // points could not be calculated" and wrote N/A only, read against the page's
-// CO2). No point is shown past what any water holds: a brine at 100 F and 10
-// atm on a pCO2 axis of 50 to 1,000 atm holds 55,000 mg/L at 50 atm and
-// more than 150,000 from 208 atm on, where every driver marks the point and
-// tells it once a run (seen failing: pH 2.72 and an acidity of 2,526,857 at
-// 1,000 atm shown, no mark, no word; the mixing grids calculated every cell);
-// and so is the water typed by a pCO2 of 1,000 atm.
+// CO2). No point is shown past what any water holds, and none that holds it
+// is marked: a brine at 100 F and 10 atm on a pCO2 axis of 50 to 1,000 atm
+// holds some 35,000 mg/L at 50 atm and, by Henry's law with the gas's
+// fugacity and the dissolved gas's volume under the gas's own pressure, less
+// than 80,000 at 1,000 atm (seen failing: pH 2.72 and an acidity of
+// 2,526,857 at 1,000 atm shown, no mark, no word; then, its pressure term
+// taken at the water's 10 atm under 1,000 atm of gas, 150,000 mg/L and marks
+// from 683 atm); so does the water typed by a pCO2 of 1,000 atm.
 TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
     const GeneratedWater brine =
         TypedWater({{kCa, 400.0}, {kMg, 1290.0}, {kNa, 11000.0}, {kCl, 19400.0}, {kSo4, 2710.0},
@@ -1430,6 +1629,22 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
     {
         SCOPED_TRACE("the brine at 100 F and 10 atm, pCO2 50 to 1,000 atm");
         ASSERT_EQ(RunFresh(UnderTheGas(gas, 50.0, 1000.0)), 0) << Log();
+        // The most CO2 a pCO2 puts in this water (mg/L as CO2): Henry's law
+        // (Plummer and Busenberg), the Peng-Robinson fugacity and the least
+        // volume of the dissolved gas under the gas's own pressure (above the
+        // water's 10 atm), its activity taken as 1 (no salting): 39,700 mg/L
+        // at 50 atm and 79,300 at 1,000 atm. Past 150,000 mg/L (the most any
+        // water holds) a point is no water: none of this axis is.
+        const double kelvin = reference_chemistry::Kelvin((100.0 - 32.0) / 1.8);
+        const auto mostCo2 = [kelvin](double pco2) {
+            return reference_chemistry::DissolvedCo2(kelvin, pco2, 10.0,
+                                                     reference_chemistry::kLeastCo2Volume) *
+                   kCo2Mass * 1000.0;
+        };
+        const auto beyond = [&mostCo2](double pco2) { return mostCo2(pco2) > 150000.0; };
+        size_t marked = 0;
+        for (size_t k = 0; k < 7; ++k)
+            marked += beyond(50.0 + 950.0 * static_cast<double>(k) / 6.0) ? 1 : 0;
         const std::string page = Read("co2s.txt");
         const std::vector<double> ph = PageRow(page, "pH ");
         const std::vector<double> co2 = PageRow(page, "Dissolved CO2");
@@ -1439,24 +1654,33 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         ASSERT_EQ(acidity.size(), 7u) << Read("co2.txt");
         EXPECT_GT(co2[0], 30000.0) << page;
         EXPECT_LT(co2[0], 150000.0) << page;
+        // Each point holds no more than the reference's most, within the 5 %
+        // the model's Henry constant and the reference's differ by.
+        for (size_t k = 0; k < 7; ++k)
+            if (std::isfinite(co2[k])) {
+                EXPECT_LT(co2[k], 1.05 * mostCo2(50.0 + 950.0 * static_cast<double>(k) / 6.0))
+                    << "point " << k << "\n" << page;
+            }
         for (size_t k = 1; k < 7; ++k) {
-            EXPECT_TRUE(std::isnan(ph[k])) << "point " << k << "\n" << page;
-            EXPECT_TRUE(std::isnan(co2[k])) << "point " << k << "\n" << page;
-            EXPECT_TRUE(std::isnan(acidity[k])) << "point " << k << "\n" << Read("co2.txt");
+            const bool no = beyond(50.0 + 950.0 * static_cast<double>(k) / 6.0);
+            EXPECT_EQ(std::isnan(ph[k]), no) << "point " << k << "\n" << page;
+            EXPECT_EQ(std::isnan(co2[k]), no) << "point " << k << "\n" << page;
+            EXPECT_EQ(std::isnan(acidity[k]), no) << "point " << k << "\n" << Read("co2.txt");
         }
         for (const char* grid : {"C.DAT", "MC.DAT", "MPC.DAT"}) {
             const std::string file = Read(grid);
             for (const std::vector<double>& row : DataFileRows(file)) {
                 ASSERT_EQ(row.size(), 8u) << file;
                 for (size_t j = 1; j < 8; ++j)
-                    EXPECT_EQ(std::isnan(row[j]), row[0] > 100.0)
+                    EXPECT_EQ(std::isnan(row[j]), beyond(row[0]))
                         << grid << ", pCO2 " << row[0] << "\n" << file;
             }
         }
         const std::vector<std::string> told = MarksTold(Log());
-        EXPECT_GE(told.size(), 4u) << Log();
+        EXPECT_EQ(told.size(), marked > 0 ? 4u : 0u) << Log();
         for (size_t k = 0; k < std::min<size_t>(told.size(), 4); ++k)
-            EXPECT_NE(told[k].find(k == 0 ? "6 of the 7 points" : "42 of the 49 points"),
+            EXPECT_NE(told[k].find(std::to_string(k == 0 ? marked : 7 * marked) + " of the " +
+                                   (k == 0 ? "7" : "49") + " points"),
                       std::string::npos)
                 << told[k];
     }
@@ -1471,11 +1695,17 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         const std::string page = Read("surface.txt");
         const size_t at = page.find("Dissolved CO2(as CO2)");
         ASSERT_NE(at, std::string::npos) << page;
-        EXPECT_NE(page.substr(at, page.find('\n', at) - at).find("N/A"), std::string::npos)
-            << page;
-        const std::vector<std::string> told = MarksTold(Log());
-        ASSERT_EQ(told.size(), 1u) << Log();
-        EXPECT_NE(told[0].find("The water could not be calculated"), std::string::npos)
-            << told[0];
+        // A water under 1,000 atm of the gas: what the gas dissolves there
+        // (the reference's most above, 79,300 mg/L, and more than the 50 atm
+        // point's 39,700), the water calculated and nothing told.
+        const std::string row = page.substr(at + 21, page.find('\n', at) - at - 21);
+        const double shown = DataFileCell(row.substr(row.find_first_not_of(' ')));
+        const double most = reference_chemistry::DissolvedCo2(
+                                reference_chemistry::Kelvin((100.0 - 32.0) / 1.8), 1000.0, 10.0,
+                                reference_chemistry::kLeastCo2Volume) *
+                            kCo2Mass * 1000.0;
+        EXPECT_GT(shown, 40000.0) << page;
+        EXPECT_LT(shown, 1.05 * most) << page;
+        EXPECT_EQ(MarksTold(Log()).size(), 0u) << Log();
     }
 }

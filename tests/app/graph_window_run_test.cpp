@@ -143,7 +143,7 @@ TEST_F(GraphWindowRun, GraphsClicksSwitchesPicturesAndPrint) {
         s << std::ifstream(text).rdbuf();
         EXPECT_NE(s.str().find("Calcite Saturation Ratio"), std::string::npos);
         EXPECT_NE(s.str().find("Saturation Ratio"), std::string::npos);
-        EXPECT_NE(s.str().find("6.50"), std::string::npos);  // the axis top
+        EXPECT_NE(s.str().find("8.00"), std::string::npos) << s.str();  // the axis top
     }
 
     // In indirect mode the graph goes to the printer as one picture, in a

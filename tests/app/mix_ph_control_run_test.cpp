@@ -115,18 +115,19 @@ std::string AsEveryWater(const Water& w) {
 }
 
 // The chemicals of pH control: the button of the what-if dialog and the row
-// (and dose graph) of its dose.
+// (and dose graph) of its dose, named alike on every profile page (seen
+// failing: the temperature profile named caustic soda and potash "OH Soda"
+// and "OH Potash").
 struct Acid {
     const char* button;
     const char* row;
     bool alkali = false;
-    const char* shortRow = nullptr;  // the temperature profile's label, when shorter
 };
 const Acid kSulfuricAcid{"542", "Sulfuric Acid"};
 const Acid kHydrochloricAcid{"543", "Hydrochloric Acid"};
 const Acid kCarbonDioxide{"544", "Carbon Dioxide"};
-const Acid kCausticSoda{"545", "Caustic Soda", true, "OH Soda"};
-const Acid kCausticPotash{"546", "Caustic Potash", true, "OH Potash"};
+const Acid kCausticSoda{"545", "Caustic Soda", true};
+const Acid kCausticPotash{"546", "Caustic Potash", true};
 const Acid kSodaAsh{"547", "Soda Ash", true};
 const Acid kSodiumBicarbonate{"548", "Sodium Bicarbonate", true};
 const Acid kLime{"549", "Lime", true};
@@ -391,8 +392,7 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
               "dialog 115 press 527\nmenu 113\ntext DisplayMixedWaterOut blend.txt\n" +
               gasUnit("up"));
         const std::vector<double> varyPh = PageRow(Read("ph.txt"), acid->row);
-        const std::vector<double> temperature =
-            PageRow(Read("t.txt"), acid->shortRow != nullptr ? acid->shortRow : acid->row);
+        const std::vector<double> temperature = PageRow(Read("t.txt"), acid->row);
         const std::vector<double> mix = PageRow(Read("mix.txt"), acid->row);
         ASSERT_EQ(varyPh.size(), 7u) << Read("ph.txt");
         ASSERT_EQ(temperature.size(), 7u) << Read("t.txt");
@@ -836,10 +836,7 @@ TEST_F(MixPhControlRun, AChemicalThatCannotReachTheTargetSaysSo) {
             const std::vector<double> ph = PageRow(Read(page), "pH ");
             ASSERT_EQ(ph.size(), 7u) << Read(page);
             EXPECT_NEAR(ph[0], brine.ph, 0.005) << Read(page);
-            const char* row = page == std::string("t.txt") && chemical->shortRow != nullptr
-                                  ? chemical->shortRow
-                                  : chemical->row;
-            const std::vector<double> dose = PageRow(Read(page), row);
+            const std::vector<double> dose = PageRow(Read(page), chemical->row);
             ASSERT_EQ(dose.size(), 7u) << Read(page);
             for (double d : dose) EXPECT_EQ(d, 0.0) << Read(page);
         }
@@ -860,10 +857,18 @@ TEST_F(MixPhControlRun, AChemicalThatCannotReachTheTargetSaysSo) {
         for (const auto& [row, values] : grid.rows)
             EXPECT_NEAR(values.at(static_cast<size_t>(j)), own, 0.002 * own + 0.006)
                 << "ratio grid row " << row << "\n" << Read("MR.DAT");
-        // Told once by each of the four runs, naming the chemical and target.
+        // Told once by each of the four runs, naming the chemical and target,
+        // the way the chemical moves the pH, the waters it leaves undosed (an
+        // acid those below the target, an alkali those above) and the other
+        // kind of chemical that reaches it: the whole sentence.
         std::ostringstream told;
         told << " cannot bring the water to the target pH of " << std::fixed
-             << std::setprecision(2) << target;
+             << std::setprecision(2) << target
+             << (chemical->alkali
+                     ? ": an alkali only raises the pH. Waters above the target are shown at "
+                       "their own pH, with no dose; select an acid in pH control to reach it."
+                     : ": an acid only lowers the pH. Waters below the target are shown at "
+                       "their own pH, with no dose; select an alkali in pH control to reach it.");
         const std::string log = Log();
         int times = 0;
         for (size_t p = log.find(told.str()); p != std::string::npos;

@@ -2,7 +2,9 @@
 // the windows-to-display dialogs saved in zorin.cnf (and Cancel writing
 // nothing), the printout size typed and confirmed or stepped with the arrow,
 // the About box by the desktop's height, and Index or Ratio on open windows.
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -155,6 +157,184 @@ TEST_F(PreferencesRunTest, OpenWindowsFollowIndexOrRatio) {
         EXPECT_GE(apart, 0);
         EXPECT_LE(apart, 200) << "not the window opened afresh";
         EXPECT_TRUE(kept[3 + w] == kept[6 + w]) << "Cancel or the same form again changed it";
+    }
+}
+
+// Three waters, each typed on its own form.
+std::string ThreeWaters() {
+    const std::string water =
+        "dialog 80 set 407 7.4\ndialog 80 set 400 2000\ndialog 80 set 404 25000\n"
+        "dialog 80 set 414 45000\ndialog 80 set 419 400\ndialog 80 set 427 150\n";
+    return water + "dialog 80 press 1\nmenu 1030\n" + water + "dialog 80 press 1\nmenu 1031\n" +
+           water + "dialog 80 set 400 2500\ndialog 80 press 1\nmenu 1032\n";
+}
+
+// A setting the work file keeps: what makes the graph or page it needs
+// (before the first save), its change, the dialog lines that read it back and
+// an OK or No that leaves it as it is.
+struct KeptSetting {
+    const char* name;
+    std::string setUp;
+    std::string change;
+    std::string readBack;
+    std::string unchanged;
+};
+
+std::vector<KeptSetting> KeptSettings() {
+    const std::string graph =
+        "dialog 25 select 2501 Calcite\ndialog 25 press 2503\ndialog 25 press 1\nmenu 1064\n";
+    const std::string product = "dialog 26 select 2601 PHOS-BA\ndialog 26 press 1\nmenu 1056\n";
+    return {
+        {"mixing-zone percentages", "",
+         "dialog 88 set 582 10\ndialog 88 set 583 90\ndialog 88 set 584 40\ndialog 88 press 1\n"
+         "menu 1047\n",
+         "dialog 88 read 582\ndialog 88 read 583\ndialog 88 read 584\ndialog 88 press 2\n"
+         "menu 1047\n",
+         "dialog 88 press 1\nmenu 1047\n"},
+        {"mixing-zone temperature and acid", "",
+         "dialog 88 set 575 66\ndialog 88 click 561\ndialog 88 set 568 6.0\ndialog 88 press 1\n"
+         "menu 1047\n",
+         "dialog 88 read 575\ndialog 88 read 568\ndialog 88 press 2\nmenu 1047\n",
+         "dialog 88 press 1\nmenu 1047\n"},
+        {"graphs chosen", graph,
+         "dialog 25 select 2501 Barite\ndialog 25 press 2503\ndialog 25 press 1\nmenu 1064\n", "",
+         "dialog 25 press 1\nmenu 1064\n"},
+        {"3D graph range", graph + "menu 1040\n",
+         "dialog 191 set 363 6.5\ndialog 191 press 1\nmenu 999 wcGraphWindow\n",
+         "menu 1040\ndialog 191 read 363\ndialog 191 press 2\nmenu 999 wcGraphWindow\n",
+         "dialog 191 press 1\nmenu 999 wcGraphWindow\n"},
+        {"plot variable", "", "answer yes pH will be the plot variable\nmenu 1076\n", "",
+         "answer no pH will be the plot variable\nmenu 1076\n"},
+        {"carbonate conservation", "",
+         "answer yes Total Carbon Will Be Conserved\nmenu 1069\n", "",
+         "answer no Total Carbon Will Be Conserved\nmenu 1069\n"},
+        {"product", product, "dialog 26 press 2603\nmenu 1056\n", "", product},
+    };
+}
+
+// A folder of its own, holding a product to choose.
+void FreshFolderWithProduct(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "INHIB");
+    std::filesystem::copy_file(std::filesystem::path(TARVEX_BINARY_DIR) / "products" / "PHOSBA.PRD",
+                               folder / "INHIB" / "PHOSBA.PRD");
+}
+
+// Every setting the work file keeps, changed once after a save, is offered
+// for saving at Quit and at New; the file saved then differs from the one
+// before, opens in a fresh start with its dialog reading as before the save,
+// and saves again to the same bytes. The same dialog's unchanged OK (or a No
+// to the toggle, the product in force chosen again) offers nothing (seen
+// failing: a mixing-zone change dropped at Quit; the percentages 10/90/40
+// back as 0/100/16.67; an unchanged Select Product OK offering to save).
+TEST_F(PreferencesRunTest, EverySettingTheFileKeepsIsOfferedForSavingAndComesBack) {
+    const std::string leave = "answer no Did you wish to leave data\n";
+    for (const KeptSetting& k : KeptSettings()) {
+        SCOPED_TRACE(k.name);
+        const std::string start = ThreeWaters() + k.setUp + "file \\A.KRV\nmenu 1022\n";
+        for (const char* end : {"menu 1028\n", "menu 1019\n"}) {
+            SCOPED_TRACE(end);
+            FreshFolderWithProduct(folder);
+            Fresh();
+            ASSERT_EQ(Run(start + k.change + k.readBack +
+                          "answer yes Data has been modified\nfile \\B.KRV\n" + leave + end),
+                      0)
+                << Log();
+            ASSERT_NE(Log().find("file written B.KRV"), std::string::npos) << Log();
+            const std::vector<uint8_t> saved = Bytes("B.KRV");
+            EXPECT_NE(saved, Bytes("A.KRV"));
+            std::vector<std::pair<int, std::string>> before;
+            for (const std::string& line : LinesAfter(Log(), "  read "))
+                before.emplace_back(std::atoi(line.c_str()), line);
+
+            Fresh();
+            ASSERT_EQ(Run("file \\B.KRV\nmenu 1020\nfile \\C.KRV\nmenu 1022\n" + k.readBack +
+                          "answer no Data has been modified\n" + leave),
+                      0)
+                << Log();
+            EXPECT_NE(Log().find("FILE SUCCESSFULLY RESTORED!"), std::string::npos) << Log();
+            EXPECT_EQ(Bytes("C.KRV"), saved);
+            std::vector<std::pair<int, std::string>> after;
+            for (const std::string& line : LinesAfter(Log(), "  read "))
+                after.emplace_back(std::atoi(line.c_str()), line);
+            EXPECT_EQ(after, before);
+        }
+
+        FreshFolderWithProduct(folder);
+        Fresh();
+        ASSERT_EQ(Run(start + k.unchanged + "answer no Data has been modified\n" + leave +
+                      "menu 1028\n"),
+                  0)
+            << Log();
+        EXPECT_EQ(Log().find("DATA HAS CHANGED!"), std::string::npos) << Log();
+    }
+}
+
+// The index or ratio chosen is the next session's: a fresh start shows the
+// water's indicators in the form chosen (seen failing: back to the ratio).
+TEST_F(PreferencesRunTest, IndexOrRatioIsKeptForTheNextSession) {
+    const std::string water =
+        "dialog 80 set 407 8.1\ndialog 80 set 400 412\ndialog 80 set 404 10760\n"
+        "dialog 80 set 414 19350\ndialog 80 set 419 140\ndialog 80 press 1\nmenu 1030\n"
+        "text DisplayMUValues v.txt\nanswer no Data has been modified\n";
+    for (const char* chosen : {"303", "302"}) {
+        SCOPED_TRACE(chosen);
+        ASSERT_EQ(Run("dialog 73 click " + std::string(chosen) + "\ndialog 73 press 1\nmenu 1078\n"),
+                  0)
+            << Log();
+        Fresh();
+        ASSERT_EQ(Run(water), 0) << Log();
+        const bool index = std::string(chosen) == "303";
+        EXPECT_EQ(Read("v.txt").find("SATURATION INDEX") != std::string::npos, index) << Read("v.txt");
+        EXPECT_EQ(Read("v.txt").find("SATURATION LEVEL as IAP/Ksp") != std::string::npos, !index)
+            << Read("v.txt");
+        Fresh();
+    }
+}
+
+// A bottom-hole temperature typed into a workspace is that workspace's: a
+// settings change that rewrites the display configuration file (the index or
+// ratio, the print mode) does not make it the next New's, nor the next
+// session's; Make Default does (seen failing: New kept 300 F and saved it into
+// the next file).
+TEST_F(PreferencesRunTest, AWorkspacesWellLogIsNotTheNextNewsDefault) {
+    const std::string water =
+        "dialog 80 set 407 8.1\ndialog 80 set 400 412\ndialog 80 set 404 10760\n"
+        "dialog 80 set 414 19350\ndialog 80 set 419 140\ndialog 80 press 1\nmenu 1030\n";
+    const std::string read = "dialog 84 read 4310\ndialog 84 press 2\nmenu 1041\n";
+    const std::string leave =
+        "answer no Data has been modified\nanswer no Did you wish to leave data\n";
+    ASSERT_EQ(Run(read + leave), 0) << Log();
+    const std::vector<std::string> fresh = Reads(4310);
+    ASSERT_EQ(fresh.size(), 1u) << Log();
+    struct Writer {
+        const char* name;
+        std::string steps;
+        bool makesDefault;
+    };
+    const Writer writers[] = {
+        {"index or ratio", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", false},
+        {"print mode", "dialog 78 click 983\ndialog 78 press 1\nmenu 1066\n", false},
+        {"Make Default", "dialog 84 click 1277\ndialog 84 press 1\nmenu 1041\n", true},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Fresh();
+        ASSERT_EQ(Run(water + "dialog 84 set 4310 300\ndialog 84 press 1\nmenu 1041\n" + w.steps +
+                      "answer no Data has been modified\nmenu 1019\n" + read + leave),
+                  0)
+            << Log();
+        const std::vector<std::string> afterNew = Reads(4310);
+        ASSERT_EQ(afterNew.size(), 1u) << Log();
+        Fresh();
+        ASSERT_EQ(Run(read + leave), 0) << Log();
+        const std::vector<std::string> nextSession = Reads(4310);
+        ASSERT_EQ(nextSession.size(), 1u) << Log();
+        const std::string typed = "300.000  ";
+        EXPECT_EQ(afterNew[0], w.makesDefault ? typed : fresh[0]);
+        EXPECT_EQ(nextSession[0], w.makesDefault ? typed : fresh[0]);
     }
 }
 

@@ -218,8 +218,8 @@ TEST_F(PrintReportsRun, TemperatureProfilePrintsThreePagesOfTheHarnessProfile) {
     std::istringstream words(LineWith(saturation, "Calcite"));
     std::vector<std::string> cells;
     for (std::string w; words >> w;) cells.push_back(w);
-    const std::vector<std::string> expected = {"Calcite", "3.64", "4.21", "4.76",
-                                               "5.27",    "5.72", "6.13", "6.50"};
+    const std::vector<std::string> expected = {"Calcite", "3.65", "4.21", "4.81",
+                                               "5.44",    "6.09", "6.77", "7.45"};
     EXPECT_EQ(cells, expected);
     std::istringstream axisWords(LineWith(saturation, "SATURATION RATIO"));
     cells.clear();
@@ -272,7 +272,7 @@ TEST_F(PrintReportsRun, WaterfloodPrintsTheChemistryAndIndicatorsAtTheRatios) {
     std::istringstream words(LineWith(Text(pdfs[0], 2), "Barite"));
     std::string label;
     words >> label;
-    const double harness[] = {0.0, 59.7305, 159.37, 307.898, 487.808, 570.741, 0.34038};
+    const double harness[] = {0.0, 87.1253, 196.812, 336.364, 495.819, 570.714, 0.340378};
     for (double expected : harness) {
         double printed = -1.0;
         ASSERT_TRUE(static_cast<bool>(words >> printed)) << expected;

@@ -129,9 +129,13 @@ TEST_F(SummaryWindowsRun, BundledScriptShowsPrintsAndExportsBothPages) {
     // its stations were computed at. At pH 6.50 sea water's 2.3 mmol/kg of
     // bicarbonate holds [CO2] = 2.3e-3 x 10^(pK1* - pH) = 0.73 mmol/kg (pK1*
     // about 6.0, Millero 1995), a pCO2 of 0.026 atm by K0 = 0.0284 (Weiss 1974)
-    // at 25 C, within a factor of 1.7 over the stations' 130 to 280 F. The
-    // well log's after-flash station is the water at its own conditions: its
-    // page's 0.00054 atm; the hot stations below hold less.
+    // at 25 C. At a held pH the stations' 130 to 280 F hold more: carbonic acid's
+    // first constant and CO2's solubility both fall, by phreeqc.dat's expressions
+    // (Plummer and Busenberg, 1982) 8.2 times the pCO2 at 280 F. Each end within
+    // a factor of 1.7 of that span. The well log's after-flash station is the
+    // water at its own conditions: its page's 0.000609 atm (the salted CO2 of sea
+    // water, whose dissolved CO2 a salt of ionic strength 0.7 holds at about
+    // 10^(0.07 I) the activity of fresh water's), within the stations' span.
     auto note = [](const std::string& text, const std::string& ph) {
         const std::string start = "Stations at pH " + ph + ", pCO2 (atm) ";
         const size_t at = text.find(start);
@@ -141,14 +145,17 @@ TEST_F(SummaryWindowsRun, BundledScriptShowsPrintsAndExportsBothPages) {
         return std::pair<double, double>{low, high};
     };
     const auto [wellLow, wellHigh] = note(wellText, "8.10");
-    EXPECT_NEAR(wellHigh, 0.00054, 0.000005) << wellText;
-    EXPECT_GT(wellLow, 0.0) << wellText;
+    constexpr double kPagePco2 = 0.000609;
+    EXPECT_LE(wellLow, kPagePco2 + 0.000005) << wellText;
+    EXPECT_GE(wellHigh, kPagePco2 - 0.000005) << wellText;
+    EXPECT_GT(wellLow, kPagePco2 / 1.7) << wellText;
+    EXPECT_LT(wellHigh, kPagePco2 * 8.2 * 1.7) << wellText;
     EXPECT_LT(wellLow, wellHigh) << wellText;
     const std::string oneText =
         Tool("pdftotext -layout '" + (folder / "out" / "Tarvex Report.pdf").string() + "' -");
     const auto [oneLow, oneHigh] = note(oneText, "6.50");
     EXPECT_GT(oneLow, 0.026 / 1.7) << oneText;
-    EXPECT_LT(oneHigh, 0.026 * 1.7) << oneText;
+    EXPECT_LT(oneHigh, 0.026 * 8.2 * 1.7) << oneText;
     EXPECT_LE(oneLow, oneHigh) << oneText;
 
     const std::string rows = Tool(

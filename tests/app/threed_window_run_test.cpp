@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "graphs/graph_output_records.h"
 #include "graphs/threed/threed_graph_records.h"
@@ -160,6 +161,64 @@ TEST_F(ThreeDWindowRun, AWorkFileWithoutTheGridsWatersClosesTheGraph) {
     ASSERT_EQ(lists.size(), 1u) << Log();  // listed by the first `windows` alone
     EXPECT_FALSE(Read("kept.DAT").empty()) << Log();
     EXPECT_EQ(Read("kept.DAT"), Read("fresh.DAT"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a graph data file after its quoted texts: the column line and
+// the rows, each row's first number its heading.
+std::vector<std::string> NumberLines(const std::string& data) {
+    std::vector<std::string> lines;
+    std::istringstream in(data);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '"') lines.push_back(line);
+    return lines;
+}
+
+// Barite, celestite and calcite on each mixing grid of the waterflood (its
+// barium formation water with sea water): each graph's data file lists the
+// grid's axes in one order, the same for every graph of the grid (seen
+// failing: the temperature-percent grid listed its temperatures 77 to 180
+// for barite and 180 to 77 for celestite and calcite, as each was drawn),
+// each heading line and heading column alike, and the values under them
+// differ from one graph to the next.
+TEST_F(ThreeDWindowRun, EveryGraphOfAGridListsItsAxesInOneOrder) {
+    // Each graph chosen alone and its grid opened afresh, as a user picks
+    // one mineral after another: each window draws its own tall corner at
+    // the back.
+    const auto chosen = [](const char* mineral) {
+        return std::string("dialog 25 press 2505\ndialog 25 select 2501 ") + mineral +
+               "\ndialog 25 press 2503\ndialog 25 press 1\nmenu 1064\n";
+    };
+    const char* const minerals[] = {"Barite", "Celestite", "Calcite"};
+    const char* const grids[] = {"1044", "1045", "1046"};
+    std::string script = "file \\waterflood.krv\nmenu 1020\n";
+    for (const char* grid : grids)
+        for (int graph = 0; graph < 3; ++graph)
+            script += chosen(minerals[graph]) + "menu " + grid + "\nfile \\G" + grid + "-" +
+                      std::to_string(graph) +
+                      ".DAT\nmenu 996 wcGraphWindow\nmenu 1028 wcGraphWindow\n";
+    RunIn(script);
+    for (const char* grid : grids) {
+        SCOPED_TRACE(std::string("menu ") + grid);
+        std::vector<std::vector<std::string>> files;
+        for (int graph = 0; graph < 3; ++graph)
+            files.push_back(NumberLines(Read(std::string("G") + grid + "-" +
+                                             std::to_string(graph) + ".DAT")));
+        for (int graph = 0; graph < 3; ++graph) {
+            const std::vector<std::string>& lines = files[static_cast<size_t>(graph)];
+            ASSERT_EQ(lines.size(), 8u) << Log();
+            EXPECT_EQ(lines[0], files[0][0]) << "graph " << graph;
+            for (size_t r = 1; r < lines.size(); ++r)
+                EXPECT_EQ(lines[r].substr(0, lines[r].find(',')),
+                          files[0][r].substr(0, files[0][r].find(',')))
+                    << "graph " << graph << ", row " << r;
+        }
+        EXPECT_NE(files[0], files[1]);
+        EXPECT_NE(files[1], files[2]);
+    }
 }
 
 }  // namespace

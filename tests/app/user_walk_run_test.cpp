@@ -627,11 +627,16 @@ Water Everyday(int form) {
 // analysis forms, 2 the multi-mix input). The H2S and pH2S stay 0: the forms
 // refuse a water whose sulfide carries more alkalinity at its pH than its
 // bicarbonate and carbonate, which the walk's waters, with any alkalinity and
-// pH the fields take, would often be.
+// pH the fields take, would often be. The other weak bases (ammonia, boron,
+// silica, phosphate, oxalate and the C2 to C5 acids) stay at their everyday
+// values for the same reason.
+constexpr int kWeakBases[] = {411, 413, 422, 423, 497, 466, 467, 468, 469};
 int FieldOfForms(int forms, uint32_t draw) {
     std::vector<int> controls;
     for (const FieldSpec& x : kFields)
-        if ((x.form & forms) && x.control != kH2s && x.control != kPh2s)
+        if ((x.form & forms) && x.control != kH2s && x.control != kPh2s &&
+            std::find(std::begin(kWeakBases), std::end(kWeakBases), x.control) ==
+                std::end(kWeakBases))
             controls.push_back(x.control);
     return controls[draw % controls.size()];
 }
@@ -1208,25 +1213,36 @@ struct OtherPath {
     std::string what;
 };
 
+// The count of points a box tells were not calculated ("5 of the 7 points could
+// not be calculated"): -1 for another box, -2 for one whose count is not read.
+int PointsToldNotCalculated(const std::string& box) {
+    const size_t at = box.find(" points could not be calculated");
+    if (at == std::string::npos) return -1;
+    const size_t of = box.rfind(" of the ", at);
+    const size_t start =
+        of == std::string::npos ? std::string::npos : box.find_last_not_of("0123456789", of - 1);
+    if (of == std::string::npos || start == std::string::npos) return -2;
+    return std::atoi(box.c_str() + start + 1);
+}
+
 // The marks of driver `d` as its page shows them against the boxes of its
 // step: as many points marked as the box told; without a box none, or the
 // `before` that its last run told (a driver whose results stand shows its
-// page again without running). The marked points another path computes go to
-// `others`; `before` becomes the marks shown.
+// page again without running), or one of the counts `recalculated` told
+// since: a form's OK recalculates the open pages, and each tells its marks
+// there, at the OK, not at the driver's next step. The marked points another
+// path computes go to `others`; `before` becomes the marks shown.
 std::string DriverMarks(const DriverCheck& d, const Segment& seg, const std::string& page,
-                        int& before, std::vector<OtherPath>& others) {
+                        int& before, const std::set<int>& recalculated,
+                        std::vector<OtherPath>& others) {
     const std::string what = "driver " + std::to_string(d.menu);
     int told = -1;
     for (const std::string& box : seg.boxes) {
-        const size_t at = box.find(" points could not be calculated");
-        if (at == std::string::npos) continue;
-        const size_t of = box.rfind(" of the ", at);
-        const size_t start = of == std::string::npos
-                                 ? std::string::npos
-                                 : box.find_last_not_of("0123456789", of - 1);
-        if (of == std::string::npos || start == std::string::npos) return what + ": " + box;
+        const int count = PointsToldNotCalculated(box);
+        if (count == -1) continue;
+        if (count == -2) return what + ": " + box;
         if (told >= 0) return what + ": told twice: " + box;
-        told = std::atoi(box.c_str() + start + 1);
+        told = count;
     }
     if (d.page.empty()) return "";  // the well log shows no page of text
     const std::vector<std::string> tds = RowWords(page, "Calculated T.D.S.");
@@ -1236,10 +1252,15 @@ std::string DriverMarks(const DriverCheck& d, const Segment& seg, const std::str
     for (size_t k = 0; k < tds.size(); ++k)
         if (tds[k] == "N/A") marked.push_back(k);
     const int shown = static_cast<int>(marked.size());
-    if (told >= 0 ? shown != told : shown != 0 && shown != before)
+    if (told >= 0 ? shown != told
+                  : shown != 0 && shown != before && recalculated.count(shown) == 0) {
+        std::string since;
+        for (int count : recalculated) since += " " + std::to_string(count);
         return what + ": " + std::to_string(shown) + " points show N/A, the box told " +
-               (told < 0 ? "none (its last run " + std::to_string(before) + ")"
+               (told < 0 ? "none (its last run " + std::to_string(before) +
+                               ", the forms' OKs since:" + (since.empty() ? " none" : since) + ")"
                          : std::to_string(told));
+    }
     before = shown;
     const std::vector<double> axis = AxisNumbers(page);
     if (axis.size() != 7)
@@ -1412,11 +1433,24 @@ UserWalkRun::Outcome UserWalkRun::RunWalkOnce(const std::vector<Step>& steps, bo
     // computes.
     std::vector<std::pair<int, OtherPath>> others;
     std::map<int, int> toldBefore;  // by driver
+    std::map<int, int> lastStep;    // by driver: the step it was last checked at
     for (const DriverCheck& d : b.drivers) {
         std::vector<OtherPath> found;
+        // The counts told at the forms' OKs (a step that presses a form's OK)
+        // since the driver's last step.
+        std::set<int> recalculated;
+        const int from = lastStep.count(d.menu) ? lastStep[d.menu] + 1 : 0;
+        for (int step = from; step < d.step; ++step) {
+            if (b.lines[static_cast<size_t>(step)].find(" press 1\n") == std::string::npos)
+                continue;
+            for (const std::string& box : segments[static_cast<size_t>(step) + 1].boxes)
+                if (const int count = PointsToldNotCalculated(box); count >= 0)
+                    recalculated.insert(count);
+        }
+        lastStep[d.menu] = d.step;
         const std::string why = DriverMarks(d, segments[static_cast<size_t>(d.step) + 1],
                                             d.page.empty() ? "" : walked[d.page],
-                                            toldBefore[d.menu], found);
+                                            toldBefore[d.menu], recalculated, found);
         if (!why.empty()) return fail(static_cast<size_t>(d.step), why);
         out.marked += static_cast<size_t>(d.page.empty() ? 0 : toldBefore[d.menu]);
         for (OtherPath& o : found) others.emplace_back(d.step, std::move(o));

@@ -2,6 +2,7 @@
 // an old file and a failing write leave behind.
 #include "graphs/datafile/graph_data_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -84,14 +85,37 @@ TEST_F(GraphDataFileTest, TextsAreQuotedWithInnerQuotesDoubled) {
     EXPECT_EQ(text.back(), '\n');
 }
 
-TEST_F(GraphDataFileTest, HeadingsFollowTheDrawingOrder) {
-    const std::vector<std::string> lines = Lines(GraphDataText(Table(), 1, 1));
-    EXPECT_EQ(lines[0], "70.000000,60.000000,50.000000,40.000000,30.000000,20.000000,10.000000");
-    // The rows keep the order of the values; only their headings turn round.
-    EXPECT_EQ(lines[1].substr(0, 18), "9.000000,0.000000,");
-    EXPECT_EQ(lines[7].substr(0, 18), "6.000000,6.000000,");
-    const std::vector<std::string> columnsOnly = Lines(GraphDataText(Table(), 1, 0));
-    EXPECT_EQ(columnsOnly[1].substr(0, 18), "6.000000,0.000000,");
+// Values drawn the other way round are turned back: the file lists the axes
+// in their own order whatever the order a graph drew them in, so every graph
+// of a grid writes the same headings (seen failing: one grid's file listed
+// its temperatures 77 to 180 for barite and 180 to 77 for calcite), and each
+// value stays under its own headings.
+TEST_F(GraphDataFileTest, EveryDrawingOrderWritesTheAxesInTheirOwnOrder) {
+    const std::string columnLine =
+        "10.000000,20.000000,30.000000,40.000000,50.000000,60.000000,70.000000";
+    for (uint16_t reverseColumns : {0, 1}) {
+        for (uint16_t reverseRows : {0, 1}) {
+            SCOPED_TRACE(std::to_string(reverseColumns) + std::to_string(reverseRows));
+            const std::vector<std::string> lines =
+                Lines(GraphDataText(Table(), reverseColumns, reverseRows));
+            ASSERT_EQ(lines.size(), 8u);
+            EXPECT_EQ(lines[0], columnLine);
+            for (int r = 0; r < 7; ++r) {
+                // Drawn row d holds d + 0.01 c in drawn column c.
+                const int d = reverseRows != 0 ? 6 - r : r;
+                std::string expected;
+                char cell[32];
+                std::snprintf(cell, sizeof cell, "%f", rows[r]);
+                expected += cell;
+                for (int c = 0; c < 7; ++c) {
+                    const int drawn = reverseColumns != 0 ? 6 - c : c;
+                    std::snprintf(cell, sizeof cell, ",%f", values[d * 7 + drawn]);
+                    expected += cell;
+                }
+                EXPECT_EQ(lines[1 + r], expected);
+            }
+        }
+    }
 }
 
 TEST_F(GraphDataFileTest, ExportReplacesAnOldFileAndSaysWhere) {

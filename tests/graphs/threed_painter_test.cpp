@@ -581,10 +581,10 @@ TEST_F(ThreeDPainterTest, ContourHatchLetsTheFillShowInAnyDeviceMode) {
     EXPECT_EQ(strays, 0);
 }
 
-TEST_F(ThreeDPainterTest, DataFileFollowsTheDrawingOrder) {
-    // Rows drawn back to front, columns in their own order: the row headings
-    // run from the last value down and each stands by its own cells. Calcite's
-    // bands rise, which once reversed the columns instead.
+TEST_F(ThreeDPainterTest, DataFileKeepsTheAxesOwnOrder) {
+    // Rows drawn back to front, columns in their own order: the file lists the
+    // rows in the axis's own order all the same, each heading by its own
+    // cells, as every other graph of the grid lists them.
     char folder[] = "/tmp/tarvex-threed-dat-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     win::SetPathRoot(folder);
@@ -601,11 +601,13 @@ TEST_F(ThreeDPainterTest, DataFileFollowsTheDrawingOrder) {
     ASSERT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
     const std::string s = text.str();
     EXPECT_NE(s.find("\n70.000000,80.000000,90.000000,100.000000,110.000000,120.000000,130.000000\n"
-                     "8.000000,42.000000,43.000000,44.000000,45.000000,46.000000,47.000000,"
+                     "5.600000,0.000000,1.000000,2.000000,3.000000,4.000000,5.000000,6.000000\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("\n8.000000,42.000000,43.000000,44.000000,45.000000,46.000000,47.000000,"
                      "48.000000\n"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("\n5.600000,0.000000,1.000000,"), std::string::npos) << s;
 }
 
 TEST_F(ThreeDPainterTest, DataFileSaysWhatItsNumbersAre) {

@@ -101,7 +101,10 @@ void OnOk(win::HWND dialog) {
     const std::vector<int16_t> codes = ChosenCodes(dialog);
     // The graphs as they were chosen leave the choice as it is, unused slots
     // and all.
-    if (!codes.empty() && codes != HeldCodes()) StoreGraphChoice(codes);
+    if (!codes.empty() && codes != HeldCodes()) {
+        StoreGraphChoice(codes);
+        mainWindowState.dataChanged = 1;  // the work file keeps the choice
+    }
     win::EndDialog(dialog, static_cast<win::INT_PTR>(codes.size()));
 }
 

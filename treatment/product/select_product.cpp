@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/records.h"
 #include "platform/dialogs/dialog.h"
@@ -17,6 +18,7 @@
 #include "shell/records.h"
 #include "treatment/files/product_file.h"
 #include "treatment/product/product_change.h"
+#include "treatment/product_table_codec.h"
 #include "treatment/records.h"
 #include "treatment/treatment_dialog_ids.h"
 
@@ -124,6 +126,16 @@ void SelectRow(win::HWND dialog) {
     win::EndDialog(dialog, kEndProduct);
 }
 
+// The bytes a work file keeps of the product table, the selection as a
+// chosen product has it.
+std::vector<uint8_t> ChosenProductBytes(const ProductTable& t) {
+    auto chosen = std::make_unique<ProductTable>(t);
+    chosen->selection = 0;
+    std::vector<uint8_t> b(kProductTableBytes);
+    (void)ProductTableToBytes(*chosen, b.data(), b.size());
+    return b;
+}
+
 }  // namespace
 
 std::string ProductFilePattern() {
@@ -188,10 +200,15 @@ win::INT_PTR SelectProdDlgProc(win::HWND dialog, win::UINT msg, win::WPARAM wPar
 
 uint32_t OpenSelectProduct(win::HWND owner) {
     resultStatus.productChosen = 0;
+    const bool selected = resultStatus.productSelected != 0;
+    const std::vector<uint8_t> before = ChosenProductBytes(productTable);
     const win::INT_PTR end = win::DialogBoxParam(
         mainWindowState.instance, TreatmentDialog::kSelectProduct, owner, SelectProdDlgProc, 0);
-    // No Product while none is selected changes nothing.
-    const bool noChange = end == kEndNoProduct && resultStatus.productSelected == 0;
+    // No Product while none is selected changes nothing, nor does the product
+    // in force chosen again: its doses stay as they are.
+    const bool noChange =
+        (end == kEndNoProduct && !selected) ||
+        (end == kEndProduct && selected && ChosenProductBytes(productTable) == before);
     if ((end == kEndProduct || end == kEndNoProduct) && !noChange) {
         ApplyProductChange(end == kEndProduct ? ProductChange::kProduct
                                               : ProductChange::kNoProduct);

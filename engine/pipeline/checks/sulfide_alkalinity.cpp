@@ -11,6 +11,8 @@
 #include "engine/records.h"
 #include "engine/speciation/calc_equilibrium.h"
 #include "engine/speciation/speciation_records.h"
+#include "engine/speciation/speciation_steps.h"
+#include "engine/tables/species_tables.h"
 #include "input/records.h"
 
 namespace {
@@ -19,16 +21,48 @@ constexpr uint16_t kSpeciesGivenMode = 3;  // alkalinityMode: calculated species
 // Within the closure's tolerance of each other the two are taken as equal.
 constexpr double kTolerance = 1e-3;
 
+// The names the message gives the bases, in WeakBase order.
+constexpr const char* kBaseNames[WeakBase::kCount] = {"H2S",    "organic acids", "boron",
+                                                      "silica", "phosphate",     "ammonia"};
+
+// True when the water carries any base beside its carbonate: an H2S or a
+// pH2S, one of the C2 to C5 acids, boron, silica, phosphate or ammonia.
+// Oxalate is not counted among them.
+bool CarriesWeakBases(const float* values, const float* acids) {
+    namespace E = AnalysisElement;
+    for (int e : {E::kH2S, E::kPH2S, E::kBoron, E::kSilica, E::kPhosphate, E::kAmmonia})
+        if (values[e] > 0.0f) return true;
+    for (int i = 0; i < kOrganicAcidCount; ++i)
+        if (acids[i] > 0.0f) return true;
+    return false;
+}
+
+// What each base carries in the pass just made, mol/kg: the anions it forms
+// at the pass's pH, each by its charge below the form that carries none.
+void BasesOfThePass(double (&bases)[WeakBase::kCount]) {
+    const SpeciesRecord* s = SpeciesState;
+    const SpeciationState& st = speciation;
+    double organic = 0.0;
+    for (double d : st.organicAcidDissociated) organic += d;
+    bases[WeakBase::kSulfide] = st.sulfideAlkalinity;
+    bases[WeakBase::kOrganic] = organic;
+    bases[WeakBase::kBorate] = s[Sp::kH2BO3].molality;
+    bases[WeakBase::kSilicate] = s[Sp::kH3SiO4].molality + 2.0 * s[Sp::kH2SiO4].molality;
+    bases[WeakBase::kPhosphate] = s[Sp::kHPO4].molality + 2.0 * s[Sp::kPO4].molality;
+    bases[WeakBase::kAmmonia] = s[Sp::kNH3].molality;
+}
+
 }  // namespace
 
-SulfideAlkalinity SulfideAgainstAlkalinity(const float* values) {
+SulfideAlkalinity SulfideAgainstAlkalinity(const float* values, const float* acids) {
     SulfideAlkalinity found;
-    // Given species hold their carbonate, not an alkalinity the sulfide shares.
+    const float* const waterAcids = acids != nullptr ? acids : organicAcids;
+    // Given species hold their carbonate, not an alkalinity the bases share.
     if (alkalinityMode == kSpeciesGivenMode) return found;
-    const bool sour = values[AnalysisElement::kH2S] > 0.0f || values[AnalysisElement::kPH2S] > 0.0f;
-    if (!sour || !(values[AnalysisElement::kPh] > 0.0f)) return found;
+    if (!CarriesWeakBases(values, waterAcids) || !(values[AnalysisElement::kPh] > 0.0f))
+        return found;
     // A water typed without any alkalinity holds no carbonate, as typed: its
-    // sulfide has nothing to outweigh (a trace of CO2 from its pCO2 aside).
+    // bases have nothing to outweigh (a trace of CO2 from its pCO2 aside).
     if (!(values[AnalysisElement::kMAlkalinity] > 0.0f) &&
         !(values[AnalysisElement::kPAlkalinity] > 0.0f))
         return found;
@@ -40,9 +74,12 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values) {
     const uint16_t keptModel = whatIfOptions.carbonateModel;
     const uint32_t keptSwitch = phBalanceSwitch;
     const uint32_t keptUnconverged = unconvergedSpeciations;
+    float keptAcids[kOrganicAcidCount];
+    std::memcpy(keptAcids, organicAcids, sizeof keptAcids);
 
     float* v = currentAnalysis.values;
     std::memcpy(v, values, sizeof currentAnalysis.values);
+    std::memmove(organicAcids, waterAcids, sizeof organicAcids);
     calculatedWaterValues = values;
     referenceDissolvedCo2 = 0.0f;
     whatIfOptions.carbonateModel = 0;
@@ -52,7 +89,13 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values) {
     v[AnalysisElement::kSpeciesGiven] = 0.0f;
     PrepareReferencePass(GlobalReferencePassFlags());
     CalcEquilibrium();
-    found.sulfide = 1000.0 * speciation.sulfideAlkalinity;
+    double bases[WeakBase::kCount];
+    BasesOfThePass(bases);
+    found.sulfide = 0.0;
+    for (int b = 0; b < WeakBase::kCount; ++b) {
+        found.bases[b] = 1000.0 * bases[b];
+        found.sulfide += found.bases[b];
+    }
     found.alkalinity = 1000.0 * speciation.startCarbonateAlkalinity;
     found.ph = speciation.ph;
     found.outweighs = std::isfinite(found.sulfide) && found.alkalinity > 0.0 &&
@@ -64,10 +107,12 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values) {
     whatIfOptions.carbonateModel = keptModel;
     phBalanceSwitch = keptSwitch;
     unconvergedSpeciations = keptUnconverged;
+    std::memcpy(organicAcids, keptAcids, sizeof keptAcids);
     return found;
 }
 
-SulfideAlkalinity SulfideAgainstAlkalinity(const float* stored, const float* typed) {
+SulfideAlkalinity SulfideAgainstAlkalinity(const float* stored, const float* typed,
+                                           const float* acids) {
     float values[AnalysisElement::kCount];
     std::memcpy(values, stored, sizeof values);
     bool entered = false;
@@ -77,16 +122,39 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* stored, const float* typ
         values[AnalysisElement::kH2S] = typed[AnalysisElement::kH2S];
         values[AnalysisElement::kPH2S] = typed[AnalysisElement::kPH2S];
     }
-    return SulfideAgainstAlkalinity(values);
+    return SulfideAgainstAlkalinity(values, acids);
 }
 
 std::string SulfideAlkalinityText(const SulfideAlkalinity& s, const std::string& water) {
     if (!s.outweighs) return "";
-    char text[512];
+    // The bases that carry a share worth telling (a thousandth of the whole
+    // or more), named in a list ("H2S", "H2S and boron", "H2S, boron and
+    // silica"), with each one's share when there are more than one.
+    int named[WeakBase::kCount];
+    int count = 0;
+    for (int b = 0; b < WeakBase::kCount; ++b)
+        if (s.bases[b] > 1e-3 * s.sulfide) named[count++] = b;
+    std::string names, shares;
+    char figure[64];
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) names += i + 1 == count ? " and " : ", ";
+        names += kBaseNames[named[i]];
+        std::snprintf(figure, sizeof figure, "%s%s %.3g", i > 0 ? ", " : "", kBaseNames[named[i]],
+                      s.bases[named[i]]);
+        shares += figure;
+    }
+    if (count == 0) names = "weak acids";
+    const bool one = count == 1;
+    const bool sulfideOnly = one && named[0] == WeakBase::kSulfide;
+    const bool plural = !one || named[0] == WeakBase::kOrganic;
+    char text[768];
     std::snprintf(text, sizeof text,
-                  "The H2S of %s carries %.3g meq/kg of alkalinity at pH %.2f, more than the "
+                  "The %s of %s %s %.3g meq/kg of alkalinity at pH %.2f%s%s%s, more than the "
                   "%.3g meq/kg of its bicarbonate and carbonate (its whole alkalinity). No "
-                  "water holds both: please check the alkalinity, the H2S or pH2S, and the pH.",
-                  water.empty() ? "this water" : water.c_str(), s.sulfide, s.ph, s.alkalinity);
+                  "water holds both: please check the alkalinity, the %s, and the pH.",
+                  names.c_str(), water.empty() ? "this water" : water.c_str(),
+                  plural ? "carry" : "carries", s.sulfide, s.ph, one ? "" : " (",
+                  one ? "" : shares.c_str(), one ? "" : ")", s.alkalinity,
+                  sulfideOnly ? "H2S or pH2S" : names.c_str());
     return text;
 }

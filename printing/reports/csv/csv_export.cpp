@@ -13,6 +13,7 @@
 #include "platform/system/shell_execute.h"
 #include "printing/reports/csv/csv_export_records.h"
 #include "printing/reports/csv/csv_rows.h"
+#include "reporttext/waterpages/water_view.h"
 #include "scenarios/wells/well_records.h"
 #include "shell/records.h"
 #include "shell/workfile/work_file.h"
@@ -75,7 +76,10 @@ bool WriteAll(const char* path, const std::string& text) {
 void Export(const WellLogTable& stations, bool wellLogPage) {
     if (ChooseCsvFile() != 0) return;
     CsvSource src;
-    src.water = &surfaceWater;
+    // The surface water as its pages show it: a water beyond any water reads
+    // N/A for every figure its calculation found.
+    WaterView view;
+    src.water = ViewOfWater(WaterSelector::kSurface, view) ? view.analysis : &surfaceWater;
     src.texts = &waterDescriptions[0];
     src.stations = &stations;
     src.workspaceName = WorkspaceName();

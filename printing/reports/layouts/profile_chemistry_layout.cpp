@@ -253,7 +253,7 @@ void Rows(Builder& b, bool dosesCurrent) {
         b.Row(AcidFeedName(phControlSettings.acidChemical),
               [](const ProfilePoint& p) { return Fixed(p.acidDose, "%7.2f"); });
     if (method == 2 || method == 3)
-        b.Row(AlkaliName(static_cast<int>(phControlSettings.alkaliChemical), false),
+        b.Row(AlkaliName(static_cast<int>(phControlSettings.alkaliChemical)),
               [](const ProfilePoint& p) { return Fixed(p.alkaliDose, "%7.2f"); });
     // The dosage rows.
     if (!ProductRows()) {

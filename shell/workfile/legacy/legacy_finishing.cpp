@@ -256,6 +256,7 @@ void FinishLegacyLoad(int16_t version, win::HWND owner) {
         }
         RebuildPhAlkLine(owner);
     }
+    TakeMixingGridRange();
     MarkDoselessProduct();
     mainWindowState.loadedVersion = version;
     const uint16_t alkalinityUnit = unitCodes.code[UnitItem::kMAlkalinity];

@@ -93,8 +93,10 @@ TEST_F(PipelineTest, AWaterNeverEnteredChangesNoRecord) {
 TEST_F(PipelineTest, AFullCalculationFilesFiniteResultsAndASecondRunChangesNothing) {
     Enter(WaterSelector::kSurface, SeaWater());
     CalcWaterAnalysisWith(0, CountedEngine);
-    // Reference pass, reference pass of the balanced water, one results pass.
-    EXPECT_EQ(engineRuns, 3);
+    // Reference pass, reference pass of the balanced water, one results pass;
+    // typed without a pCO2, the water is calculated again from the gas the
+    // first calculation found for it.
+    EXPECT_EQ(engineRuns, 6);
     EXPECT_EQ(resultStatus.surfaceEntered, 1);
     ExpectFinite(surfaceWater.values, E::kCount, "stored");
     ExpectFinite(WaterResults.surface.saturation, kSaturationResultCount, "saturation");
@@ -235,28 +237,27 @@ TEST_F(PipelineTest, StoredResultsMissingOrForcedMeanAFullCalculationInMode1) {
     EXPECT_EQ(doseState.formation.doseDone, 1);
 }
 
-TEST_F(PipelineTest, SwitchesAreRestoredAndTheSurfaceWaterMayCorrectItsPh) {
+// A water's own calculation is at its own temperature, where its typed pH
+// holds: the surface water is no more corrected than the injection water (once
+// the surface water alone was, and read otherwise after the box was ticked).
+// The switches are put back for the drivers.
+TEST_F(PipelineTest, SwitchesAreRestoredAndNoWaterCorrectsItsOwnPh) {
     whatIfOptions.correctPhForTemperature = 1;
     whatIfOptions.carbonateModel = 9;  // out of range: read as 0
-    phBalanceSwitch = 7;
-    uint32_t seenSwitch = 0;
     static uint32_t* seen = nullptr;
-    seen = &seenSwitch;
-    Enter(WaterSelector::kSurface, SeaWater());
-    CalcWaterAnalysisWith(0, [] {
-        *seen = phBalanceSwitch;
-        CalcEquilibrium();
-    });
-    EXPECT_EQ(seenSwitch, 1u);
-    EXPECT_EQ(phBalanceSwitch, 7u);
-    EXPECT_EQ(whatIfOptions.carbonateModel, 0);
-
-    Enter(WaterSelector::kInjection, SeaWater());
-    CalcWaterAnalysisWith(0, [] {
-        *seen = phBalanceSwitch;
-        CalcEquilibrium();
-    });
-    EXPECT_EQ(seenSwitch, 0u);
+    for (const int32_t which : {WaterSelector::kSurface, WaterSelector::kInjection}) {
+        phBalanceSwitch = 7;
+        uint32_t seenSwitch = 99;
+        seen = &seenSwitch;
+        Enter(which, SeaWater());
+        CalcWaterAnalysisWith(0, [] {
+            *seen = phBalanceSwitch;
+            CalcEquilibrium();
+        });
+        EXPECT_EQ(seenSwitch, 0u);
+        EXPECT_EQ(phBalanceSwitch, 7u);
+        EXPECT_EQ(whatIfOptions.carbonateModel, 0);
+    }
 }
 
 TEST_F(PipelineTest, ThePredictedWatersLineRunsThroughItsOwnPoint) {

@@ -239,6 +239,7 @@ TEST(ResultsPass, NoInfinityOrNaNReachesARecord) {
                               &w.totalCarbonateTarget})
             *total = maybe(decade(-40, 2));
         w.co2SolubilityLog = -3.0 + 6.0 * unit(rng);
+        w.co2HenryLog = -3.0 + 6.0 * unit(rng);
         w.ph2sAtm = maybe(decade(-5, 2));
 
         ResultsHarness h;

@@ -1,6 +1,7 @@
 // Equilibrium constants at temperature and pressure: the 25 C identity, van 't Hoff
-// against a hand calculation, the fitted functions at their branch temperatures, the
-// pressure factor, and the kept results of earlier temperatures.
+// against a hand calculation, the fitted functions at their branch temperatures and
+// against the published expressions, the pressure factor, and the kept results of
+// earlier temperatures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,7 +72,7 @@ TEST_F(EquilibriumConstants, VanHoffMatchesAHandCalculation) {
     EXPECT_NEAR(LogK(Reaction::kWaterIonProduct), -12.71, 0.03);
 }
 
-TEST_F(EquilibriumConstants, FittedFunctionsReplaceTheTableUpTo40C) {
+TEST_F(EquilibriumConstants, FittedFunctionsReplaceTheTable) {
     At(25.0);
     // Hydrogen sulfide: 11.17 - 0.02386 T - 3279 / T at 298.16 K
     // = 11.17 - 7.11410 - 10.99745 = -6.94155; reactionLogK keeps the table's -6.99.
@@ -86,28 +87,105 @@ TEST_F(EquilibriumConstants, FittedFunctionsReplaceTheTableUpTo40C) {
     EXPECT_NEAR(LogK(25), -9.24061, 5e-5);
 }
 
-TEST_F(EquilibriumConstants, FunctionsAreContinuousAt40C) {
-    const double limitC = kFunctionLimitK - 273.16;
-    double at[kReactionCount];
-    At(limitC);
-    for (int i = 0; i < kReactionCount; ++i) at[i] = LogK(i);
-    At(limitC + 1e-7);
+TEST_F(EquilibriumConstants, FunctionsAreContinuousAtTheirTops) {
     for (const TemperatureFunction& f : kTemperatureFunctions) {
-        if (f.reaction == Reaction::kGypsum) continue;
-        EXPECT_NEAR(LogK(f.reaction), at[f.reaction], 1e-6) << "reaction " << f.reaction;
+        if (f.reaction == Reaction::kGypsum) continue;  // steps at 40 C, below
+        const double topC = f.topK - 273.16;
+        At(topC);
+        const double atTop = LogK(f.reaction);
+        At(topC + 1e-6);
+        EXPECT_NEAR(LogK(f.reaction), atTop, 1e-6) << "reaction " << f.reaction;
     }
 }
 
-TEST_F(EquilibriumConstants, FunctionsLinearInInverseTemperatureKeepTheirValuesAbove40C) {
-    // 72: 3.106 - 673.6 / T; at 350 K: 3.106 - 1.924571 = 1.181429.
-    At(350.0 - 273.16);
-    EXPECT_NEAR(LogK(72), 1.181429, 1e-6);
-    // A curved function does not: CaCO3 pair follows its tangent in 1/T, below the curve.
-    const double fitted = -1228.732 - 0.299444 * 350.0 + 35512.75 / 350.0 + 485.818 * std::log10(350.0);
-    EXPECT_GT(std::fabs(LogK(78) - fitted), 0.01);
+TEST_F(EquilibriumConstants, FunctionsLinearInInverseTemperatureKeepTheirValuesAboveTheirTops) {
+    // 72: 3.106 - 673.6 / T; at 523.16 K (250 C): 3.106 - 1.287560 = 1.818440.
+    At(250.0);
+    EXPECT_NEAR(LogK(72), 1.818440, 1e-6);
+    // A curved function does not: the CaCO3 pair follows its tangent in 1/T from
+    // 200 C, above the curve that turns down.
+    const double t = 523.16;
+    const double fitted = -1228.732 - 0.299444 * t + 35512.75 / t + 485.818 * std::log10(t);
+    EXPECT_GT(LogK(78) - fitted, 0.1);
 }
 
-TEST_F(EquilibriumConstants, GypsumStepsAt40CAndAnhydriteIsContinuousAt150C) {
+// A published expression log10 K = A1 + A2 T + A3 / T + A4 log10 T + A5 / T^2 + A6 T^2.
+struct Published {
+    const char* what;
+    int reaction;
+    double a[6];
+    double within;  // log units
+};
+double PublishedLogK(const double (&a)[6], double t) {
+    return a[0] + a[1] * t + a[2] / t + a[3] * std::log10(t) + a[4] / (t * t) + a[5] * t * t;
+}
+
+// The constants of the minerals and of the carbonate system against the analytic
+// expressions of the data bases distributed with PHREEQC 3 (phreeqc.dat, wateq4f.dat,
+// pitzer.dat), 25 to 200 C at 1 bar. Seen failing: every row held to its 40 C
+// tangent and calcite on one heat of reaction, calcite 1.9 and the first
+// dissociation of carbonic acid 1.2 too soluble at 200 C, celestite 0.5 and
+// anhydrite 0.4 off the measurements at 150 C.
+TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To200C) {
+    const Published rows[] = {
+        // Plummer and Busenberg (1982), in phreeqc.dat and wateq4f.dat alike.
+        {"calcite", 12, {-171.9065, -0.077993, 2839.319, 71.595, 0, 0}, 0.01},
+        {"aragonite", 21, {-171.9773, -0.077993, 2903.293, 71.595, 0, 0}, 0.01},
+        // wateq4f.dat.
+        {"barite, wateq4f.dat", 144, {136.035, 0, -7680.41, -48.595, 0, 0}, 0.01},
+        // phreeqc.dat and pitzer.dat (Blount, 1977).
+        {"barite, phreeqc.dat", 144, {-282.43, -8.972e-2, 5822, 113.08, 0, 0}, 0.15},
+        // phreeqc.dat and pitzer.dat (Howell et al., 1992).
+        {"celestite", 143, {-7.14, 6.11e-3, 75, 0, 0, -1.79e-5}, 0.2},
+        // phreeqc.dat (Blount and Dickson, 1973).
+        {"anhydrite", 17, {84.90, 0, -3135.12, -31.79, 0, 0}, 0.15},
+        // phreeqc.dat; gypsum's own line above 40 C stays within 0.2 of it.
+        {"gypsum", 18, {68.2401, 0, -3221.51, -25.0627, 0, 0}, 0.25},
+        // phreeqc.dat.
+        {"strontianite", 142, {155.0305, 0, -7239.594, -56.58638, 0, 0}, 0.01},
+        {"witherite", 145, {607.642, 0.121098, -20011.25, -236.4948, 0, 0}, 0.01},
+        {"fluorite", 62, {66.348, 0, -4298.2, -25.271, 0, 0}, 0.01},
+        {"CaCO3 pair", 78, {-1228.732, -0.299444, 35512.75, 485.818, 0, 0}, 0.01},
+        {"CaHCO3+ pair", 77, {1209.12, 0.31294, -34765.05, -478.782, 0, 0}, 0.01},
+        {"MgHCO3+ pair", 74, {-59.215, 0, 2537.455, 20.92298, 0, 0}, 0.01},
+        {"SrCO3 pair", 135, {-1.019, 0.012826, 0, 0, 0, 0}, 0.01},
+        {"BaCO3 pair", 562, {0.113, 0.008721, 0, 0, 0, 0}, 0.01},
+        {"HSO4-", 89, {-56.889, 0.006473, 2307.9, 19.8858, 0, 0}, 0.01},
+        {"H2S = HS- + H+", 91, {11.17, -0.02386, -3279.0, 0, 0, 0}, 0.01},
+        {"H4SiO4 = H3SiO4- + H+", 13, {-302.3724, -0.050698, 15669.69, 108.18466, -1119669, 0},
+         0.01},
+        // wateq4f.dat: H3BO3 = H2BO3- + H+.
+        {"borate", 25, {24.3919, 0.012078, -1343.9, -13.2258, 0, 0}, 0.01},
+    };
+    // phreeqc.dat's CO3-2 + H+ = HCO3- and CO3-2 + 2 H+ = CO2 + H2O (Plummer and
+    // Busenberg, 1982); the engine's three-term fits stay within 0.04 of them.
+    const double bicarbonate[6] = {107.8871, 0.03252849, -5151.79, -38.92561, 563713.9, 0};
+    const double carbonicAcid[6] = {464.1965, 0.09344813, -26986.16, -165.75951, 2248628.9, 0};
+    for (double celsius : {25.0, 40.0, 60.0, 80.0, 100.0, 125.0, 150.0, 175.0, 200.0}) {
+        SCOPED_TRACE(celsius);
+        At(celsius);
+        const double t = celsius + 273.16;
+        for (const Published& p : rows)
+            EXPECT_NEAR(LogK(p.reaction), PublishedLogK(p.a, t), p.within) << p.what;
+        const double hco3 = PublishedLogK(bicarbonate, t);
+        EXPECT_NEAR(LogK(35), hco3 - PublishedLogK(carbonicAcid, t), 0.04) << "H2CO3";
+        EXPECT_NEAR(LogK(68), -hco3, 0.04) << "HCO3-";
+    }
+}
+
+// Calcite is the stable form of calcium carbonate: aragonite is never the less
+// soluble, at any temperature or pressure. Seen failing: from 106 C on, calcite on
+// its heat of reaction above aragonite's extrapolated fit.
+TEST_F(EquilibriumConstants, AragoniteIsNeverLessSolubleThanCalcite) {
+    for (double celsius = 0.0; celsius <= 800.0; celsius += 5.0) {
+        for (double bar : {1.0, 300.0, 700.0}) {
+            At(celsius, bar);
+            EXPECT_GE(reactionK[21], reactionK[12]) << celsius << " C, " << bar << " bar";
+        }
+    }
+}
+
+TEST_F(EquilibriumConstants, GypsumStepsAt40CAndAnhydriteIsContinuousAt90C) {
     // Gypsum's function gives -4.5976 at 313.16 K; above, the line from -4.6.
     At(40.0);
     EXPECT_NEAR(LogK(Reaction::kGypsum), -4.5976, 5e-5);
@@ -116,15 +194,15 @@ TEST_F(EquilibriumConstants, GypsumStepsAt40CAndAnhydriteIsContinuousAt150C) {
     At(100.0);  // -4.6 + 874.2157 (1/373.16 - 1/313.16) = -5.0489
     EXPECT_NEAR(LogK(Reaction::kGypsum), -5.0489, 1e-4);
 
-    // Anhydrite keeps its function up to 150 C (not the 40 C extrapolation) ...
-    At(100.0);
-    const double t = 373.16;
+    // Anhydrite keeps its function up to 90 C ...
+    At(80.0);
+    const double t = 353.16;
     EXPECT_NEAR(LogK(Reaction::kAnhydrite), 197.52 - 8669.8 / t - 69.835 * std::log10(t), 1e-9);
     // ... and is continuous where its own extrapolation takes over.
-    At(150.0);
-    const double at150 = LogK(Reaction::kAnhydrite);
-    At(150.0 + 1e-6);
-    EXPECT_NEAR(LogK(Reaction::kAnhydrite), at150, 1e-6);
+    At(90.0);
+    const double at90 = LogK(Reaction::kAnhydrite);
+    At(90.0 + 1e-6);
+    EXPECT_NEAR(LogK(Reaction::kAnhydrite), at90, 1e-6);
 }
 
 TEST_F(EquilibriumConstants, PressureRaisesCalciteSolubilityByItsReactionVolume) {

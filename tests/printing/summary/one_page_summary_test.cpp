@@ -165,6 +165,26 @@ TEST(OnePageLayout, CaptionsAndFootnotesPerUnit) {
     EXPECT_EQ(FirstFootnote(false, 9).find("pCO_2"), std::string::npos);
 }
 
+// The stations' note gives the pCO2 to three significant figures, a trailing
+// zero among them (seen failing: "0.064 to 0.0861").
+TEST(OnePageLayout, StationNoteKeepsThreeFigures) {
+    struct Case {
+        float low, high;
+        const char* shown;
+    };
+    const Case cases[] = {{0.064f, 0.0861f, "0.0640 to 0.0861"}, {0.5f, 0.5f, "0.500"},
+                          {1.5f, 20.0f, "1.50 to 20.0"},         {100.0f, 250.0f, "100 to 250"},
+                          {0.00054f, 0.0012f, "0.000540 to 0.00120"}};
+    for (const Case& c : cases) {
+        float stations[2][64] = {};
+        stations[0][0] = stations[1][0] = 6.5f;
+        stations[0][39] = c.low;
+        stations[1][39] = c.high;
+        EXPECT_EQ(StationConditionsNote(stations, 2, 0),
+                  std::string("Stations at pH 6.50, pCO_2 (atm) ") + c.shown + ".");
+    }
+}
+
 using OnePageRows = OnePageTest;
 
 TEST_F(OnePageRows, LabelsCaptionsAndHighlights) {

@@ -428,11 +428,11 @@ TEST_F(ProfilePageTest, TemperatureChemistryPage) {
     EXPECT_EQ(at(l, 52, 4, 6), "PHOSBA");
     EXPECT_EQ(at(l, 54, 2, 25), "CORROSION RATE PREDICTION");
     EXPECT_EQ(at(l, 55, 24, 7), "   2.50");
-    // Both chemicals: acid first, "OH Soda", then two blank lines.
+    // Both chemicals: acid first, caustic soda by its name, then two blank lines.
     phControlSettings.phControlMethod = 3;
     phControlSettings.alkaliChemical = 3;
     l = build();
-    EXPECT_EQ(at(l, 50, 4, 7), "OH Soda");
+    EXPECT_EQ(at(l, 50, 4, 12), "Caustic Soda");
     EXPECT_EQ(at(l, 53, 2, 6), "DOSAGE");
 }
 

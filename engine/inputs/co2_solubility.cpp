@@ -1,0 +1,154 @@
+// Henry's constant of CO2 with its pressure and salt terms, and the fugacity of
+// CO2 gas from the Peng-Robinson equation of state.
+#include "engine/inputs/co2_solubility.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/tables/power_of_ten.h"
+
+namespace {
+
+constexpr double kBarPerPsia = 0.068948;
+constexpr double kPsiaPerAtm = 14.69595;
+// Partial molar volume of dissolved CO2, cm3/mol (32-35 between 25 and 150 C),
+// and the gas constant in bar cm3/(mol K), as the pressure corrections of the
+// equilibrium constants write it.
+constexpr double kCo2PartialMolarVolume = 33.0;
+constexpr double kRBarCm3 = 83.15;
+// Setschenow coefficient of CO2 (log10 per mol/kg of ionic strength), taken up
+// to the ionic strength of a brine saturated with halite.
+constexpr double kCo2Setschenow = 0.07;
+constexpr double kMostSaltingStrength = 6.5;
+// Critical constants and acentric factor of CO2; the gas constant in
+// L atm/(mol K).
+constexpr double kCriticalK = 304.2;
+constexpr double kCriticalAtm = 72.8;
+constexpr double kAcentric = 0.225;
+constexpr double kRLiterAtm = 0.082057;
+
+// -log10 of Henry's constant at t (C) and 1 atm: the fit of Plummer and
+// Busenberg (1982), which holds from 0 to 250 C. (Straight lines in t are a few
+// hundredths off its curve between 25 and 150 C and bend the wrong way past it:
+// a CO2 that rises when a water is heated past 150 C.)
+double TemperatureLine(double t) {
+    const double k = t + 273.15;
+    return -(108.3865 + 0.01985076 * k - 6919.53 / k - 40.45154 * std::log10(k) + 669365.0 / (k * k));
+}
+
+// The real roots of z^3 + a2 z^2 + a1 z + a0; their count.
+int CubicRoots(double a2, double a1, double a0, double (&z)[3]) {
+    const double q = (3.0 * a1 - a2 * a2) / 9.0;
+    const double r = (9.0 * a2 * a1 - 27.0 * a0 - 2.0 * a2 * a2 * a2) / 54.0;
+    const double d = q * q * q + r * r;
+    if (d > 0.0) {
+        const double s = std::cbrt(r + std::sqrt(d));
+        const double u = std::cbrt(r - std::sqrt(d));
+        z[0] = s + u - a2 / 3.0;
+        return 1;
+    }
+    const double m = std::sqrt(-q);
+    const double cosine = m > 0.0 ? r / (m * m * m) : 0.0;
+    const double theta = std::acos(std::fmax(-1.0, std::fmin(1.0, cosine)));
+    for (int k = 0; k < 3; ++k)
+        z[k] = 2.0 * m * std::cos((theta + 2.0 * std::numbers::pi * k) / 3.0) - a2 / 3.0;
+    return 3;
+}
+
+// p x phi(p) at temperatureK, in natural logs: ln p + ln phi.
+double LogFugacity(double p, double temperatureK) {
+    return std::log(p) + std::log(Co2FugacityCoefficient(p, temperatureK));
+}
+
+// The pressure term (log10) of V (P - 1 bar) / RT at temperatureK.
+double PressureTerm(double pressurePsia, double temperatureK) {
+    const double dP = pressurePsia * kBarPerPsia - 1.0;
+    return kCo2PartialMolarVolume * dP / (kRBarCm3 * temperatureK) / std::log(10.0);
+}
+
+// What the pressure term gains where the gas's pressure is above the water's.
+double GasAboveWaterTerm(double pressurePsia, double pco2Atm, double temperatureK) {
+    const double gas = pco2Atm * kPsiaPerAtm;
+    if (!std::isfinite(gas) || !(gas > pressurePsia)) return 0.0;
+    return PressureTerm(gas, temperatureK) - PressureTerm(pressurePsia, temperatureK);
+}
+
+// The partial pressure whose ln(p phi(p)) less the term of the gas above the
+// water is `target`: ln f rises with ln p by the compressibility factor, the
+// term by V p / RT, which stays the smaller up to some thousand atm. Bracketed
+// and bisected in ln p.
+double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
+    const auto g = [&](double lnP) {
+        const double p = std::exp(lnP);
+        return LogFugacity(p, temperatureK) -
+               std::log(10.0) * GasAboveWaterTerm(pressurePsia, p, temperatureK);
+    };
+    double low = target - 1.0;
+    double high = target + 1.0;
+    for (int k = 0; k < 40 && g(low) > target; ++k) low -= 1.0;
+    for (int k = 0; k < 40 && g(high) < target; ++k) high += 1.0;
+    for (int k = 0; k < 100 && high - low > 1e-12; ++k) {
+        const double mid = 0.5 * (low + high);
+        if (g(mid) < target) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    return std::exp(0.5 * (low + high));
+}
+
+}  // namespace
+
+double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrength) {
+    const double temperatureK = temperatureC + 273.16;
+    // The pressure term of a reaction volume: ln K falls by V (P - 1 bar) / RT.
+    const double pressureTerm = PressureTerm(pressurePsia, temperatureK);
+    const double salt =
+        ionicStrength > 0.0 ? kCo2Setschenow * std::fmin(ionicStrength, kMostSaltingStrength) : 0.0;
+    return TemperatureLine(temperatureC) + pressureTerm + salt;
+}
+
+double Co2FugacityCoefficient(double pco2Atm, double temperatureK) {
+    if (!(pco2Atm > 0.0) || !(temperatureK > 0.0) || !std::isfinite(pco2Atm)) return 1.0;
+    const double rt = kRLiterAtm * temperatureK;
+    const double kappa = 0.37464 + 1.54226 * kAcentric - 0.26992 * kAcentric * kAcentric;
+    const double root = 1.0 + kappa * (1.0 - std::sqrt(temperatureK / kCriticalK));
+    const double a = 0.45724 * kRLiterAtm * kRLiterAtm * kCriticalK * kCriticalK / kCriticalAtm *
+                     root * root;
+    const double b = 0.07780 * kRLiterAtm * kCriticalK / kCriticalAtm;
+    const double A = a * pco2Atm / (rt * rt);
+    const double B = b * pco2Atm / rt;
+    double z[3];
+    const int n = CubicRoots(-(1.0 - B), A - 3.0 * B * B - 2.0 * B, -(A * B - B * B - B * B * B), z);
+    const double sqrt2 = std::sqrt(2.0);
+    double best = NAN;
+    for (int k = 0; k < n; ++k) {
+        if (!(z[k] > B)) continue;
+        const double lnPhi = z[k] - 1.0 - std::log(z[k] - B) -
+                             A / (2.0 * sqrt2 * B) *
+                                 std::log((z[k] + (1.0 + sqrt2) * B) / (z[k] + (1.0 - sqrt2) * B));
+        // Of a gas and a liquid root the stable phase has the lower fugacity.
+        if (std::isfinite(lnPhi) && !(lnPhi >= best)) best = lnPhi;
+    }
+    return std::isfinite(best) ? std::exp(best) : 1.0;
+}
+
+double Co2SolubilityLogAt(double henryLog, double pressurePsia, double pco2Atm,
+                          double temperatureK) {
+    return henryLog + GasAboveWaterTerm(pressurePsia, pco2Atm, temperatureK) -
+           std::log10(Co2FugacityCoefficient(pco2Atm, temperatureK));
+}
+
+double Co2PressureOfFugacity(double fugacityAtm, double temperatureK) {
+    if (!(fugacityAtm > 0.0) || !std::isfinite(fugacityAtm)) return 0.0;
+    // No water's pressure term: a water at any pressure above the gas's.
+    return Co2PressureOf(std::log(fugacityAtm), INFINITY, temperatureK);
+}
+
+double Co2PressureOfActivity(double activity, double henryLog, double pressurePsia,
+                             double temperatureK) {
+    const double fugacity = activity * Exp10(henryLog);
+    if (!(fugacity > 0.0) || !std::isfinite(fugacity)) return 0.0;
+    return Co2PressureOf(std::log(fugacity), pressurePsia, temperatureK);
+}

@@ -1,0 +1,11 @@
+// The result tables' input keys.
+#include "engine/workspace/result_key_records.h"
+
+#include <algorithm>
+#include <iterator>
+
+uint64_t resultKeys[ResultTable::kCount];
+
+void ResetResultKeys() {
+    std::fill(std::begin(resultKeys), std::end(resultKeys), uint64_t{0});
+}

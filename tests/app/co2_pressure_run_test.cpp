@@ -1,0 +1,335 @@
+// Carbon dioxide at the pressures of real wells, read where the user reads it.
+// A water typed by its CO2 partial pressure holds what that gas dissolves at the
+// water's own temperature and pressure: PHREEQC's figure (phreeqc.dat, CO2(g) at
+// the partial pressure in a solution at the water's total pressure), which total
+// pressure lowers a little and never raises; its pH follows its alkalinity and
+// its sulfide, not the sulfide its CO2. The pCO2 profile of a CO2 flood computes
+// every point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/program_run_fixture.h"
+#include "tests/engine/inputs/co2_reference.h"
+
+namespace {
+
+// Pressures in psia: the units dialog's pressure list, two steps down.
+constexpr const char* kPsiaUnits = "dialog 29 scroll 920 down 2\ndialog 29 press 1\nmenu 1065\n";
+
+// Fields of the water form and the molar masses (g/mol) and charges of the ions.
+struct Ion {
+    int field;
+    double molarMass;
+    int charge;
+};
+const std::map<std::string, Ion>& Ions() {
+    static const std::map<std::string, Ion> ions = {
+        {"Ca", {400, 40.078, 2}},   {"Mg", {401, 24.305, 2}},   {"Na", {404, 22.98977, 1}},
+        {"K", {405, 39.0983, 1}},   {"Fe", {410, 55.845, 2}},   {"Cl", {414, 35.453, -1}},
+        {"SO4", {415, 96.06, -2}},  {"HCO3", {419, 61.0171, -1}}};
+    return ions;
+}
+constexpr int kFieldPh = 407;
+constexpr int kFieldH2s = 421;
+constexpr int kFieldPco2 = 822;
+constexpr int kFieldTemperature = 427;
+constexpr int kFieldPressure = 429;
+constexpr int kFieldGravity = 428;
+
+struct Water {
+    std::string name;
+    std::map<std::string, double> ions;  // mg/L
+    double gravity;
+    // The kilograms of water in a litre (Sp.Gr. less the typed solids) and
+    // the ionic strength of the typed ions, mol/kg.
+    double WaterPerLitre() const {
+        double solids = 0.0;
+        for (const auto& [ion, mgL] : ions) solids += mgL;
+        return gravity - solids * 1e-6;
+    }
+    double IonicStrength() const {
+        double strength = 0.0;
+        for (const auto& [ion, mgL] : ions) {
+            const Ion& i = Ions().at(ion);
+            strength += 0.5 * mgL / 1000.0 / i.molarMass / WaterPerLitre() * i.charge * i.charge;
+        }
+        return strength;
+    }
+    // PHREEQC's dissolved CO2 in mg/L as CO2: the reference molality in the
+    // litre's water, the CO2 itself counted among the solids.
+    double Co2MgL(double pco2, double fahrenheit, double psia) const {
+        const double m = co2ref::Molality(pco2, fahrenheit, psia, IonicStrength());
+        return m * 44009.5 * WaterPerLitre() / (1.0 + m * 0.0440095);
+    }
+};
+
+// Three waters of our own up to sea water (ionic strength 0.01, 0.15, 0.7).
+std::vector<Water> OwnWaters() {
+    return {{"fresh water",
+             {{"Ca", 40}, {"Mg", 10}, {"Na", 200}, {"Cl", 330}, {"SO4", 50}, {"HCO3", 150}},
+             1.0},
+            {"brackish water",
+             {{"Ca", 200},
+              {"Mg", 60},
+              {"Na", 3000},
+              {"K", 50},
+              {"Cl", 5000},
+              {"SO4", 300},
+              {"HCO3", 300}},
+             1.005},
+            {"sea water",
+             {{"Ca", 412},
+              {"Mg", 1290},
+              {"Na", 10770},
+              {"K", 399},
+              {"Cl", 19350},
+              {"SO4", 2710},
+              {"HCO3", 142}},
+             1.025}};
+}
+
+// The CO2-flood produced water and the iron sour water PHREEQC was run on.
+Water FloodWater() {
+    return {"CO2-flood water",
+            {{"Na", 25000}, {"Ca", 3000}, {"Mg", 500}, {"Cl", 43978.2}, {"SO4", 400},
+             {"HCO3", 1800}},
+            1.052};
+}
+Water SourWater() {
+    return {"iron sour water",
+            {{"Na", 20000},
+             {"K", 200},
+             {"Ca", 1500},
+             {"Mg", 250},
+             {"Fe", 120},
+             {"SO4", 200},
+             {"HCO3", 700},
+             {"Cl", 34004.9}},
+            1.04};
+}
+
+struct Typed {
+    double ph;  // -1: found from the gas
+    double pco2;
+    double fahrenheit;
+    double psia;
+    double h2s = 0.0;
+};
+
+// The water typed into the form as stated, calculated, its page saved as `page`.
+std::string TypeWater(const Water& w, const Typed& t, const std::string& page) {
+    std::ostringstream s;
+    s.precision(10);
+    s << "dialog 80 set " << kFieldPh << " " << t.ph << "\n";
+    for (const auto& [ion, mgL] : w.ions)
+        s << "dialog 80 set " << Ions().at(ion).field << " " << mgL << "\n";
+    s << "dialog 80 set " << kFieldH2s << " " << t.h2s << "\ndialog 80 set " << kFieldPco2 << " "
+      << t.pco2 << "\ndialog 80 set " << kFieldTemperature << " " << t.fahrenheit
+      << "\ndialog 80 set " << kFieldPressure << " " << t.psia << "\ndialog 80 set "
+      << kFieldGravity << " " << w.gravity << "\ndialog 80 press 1\nmenu 1030\n"
+      << "text DisplayMUWater " << page << "\n";
+    return s.str();
+}
+
+// The number after a label of a water page ("Dissolved CO2(as CO2)", "pCO2(atm)").
+double PageValue(const std::string& page, const std::string& head) {
+    for (const std::string& line : TextLines(page)) {
+        const size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const size_t end = line.find(')', at);
+        if (end == std::string::npos) return NAN;
+        char* after = nullptr;
+        const double v = std::strtod(line.c_str() + end + 1, &after);
+        return after == line.c_str() + end + 1 ? NAN : v;
+    }
+    return NAN;
+}
+double PagePh(const std::string& page) {
+    const std::vector<double> row = PageRow(page, "pH ");
+    return row.empty() ? NAN : row[0];
+}
+
+class Co2PressureRun : public ProgramRunFixture {
+  protected:
+    // Each run starts the program afresh in an empty folder: no settings of an
+    // earlier run (the units dialog starts from its defaults).
+    void RunIn(const std::string& script) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+        Fresh();
+        ASSERT_EQ(Run(std::string(kPsiaUnits) + script + "answer no Data has been modified\n"), 0)
+            << Log();
+    }
+};
+
+}  // namespace
+
+// Waters of our own typed by pCO2 1 to 300 atm at 14.7 to 10,000 psia (no
+// pCO2 above the total) and 77 to 250 F: the page's dissolved CO2 within 10 %
+// of PHREEQC's, its pCO2 the typed one, and a higher total pressure never
+// raising it. The CO2-flood brine (ionic strength 1.4) within 15 %. Before,
+// the CO2 grew 3.4 times at 3,000 psia and 62 times at 10,000 (sea water at
+// 77 F under 1 atm at 10,000 psia: 90,000 mg/L for 1,300).
+TEST_F(Co2PressureRun, TypedPco2HoldsWhatItsGasDissolvesAtEveryPressure) {
+    std::vector<Water> waters = OwnWaters();
+    waters.push_back(FloodWater());
+    const double psias[] = {14.7, 1000.0, 3000.0, 10000.0};
+    const double pco2s[] = {1.0, 10.0, 30.0, 100.0, 300.0};
+    const double temperatures[] = {77.0, 160.0, 250.0};
+    for (const Water& w : waters) {
+        SCOPED_TRACE(w.name);
+        const double tolerance = w.IonicStrength() > 1.0 ? 0.15 : 0.10;
+        std::string script;
+        std::vector<std::pair<Typed, std::string>> cases;
+        for (double f : temperatures) {
+            for (double pco2 : pco2s) {
+                for (double psia : psias) {
+                    if (pco2 > psia / 14.696 + 1e-6) continue;
+                    const Typed t{-1.0, pco2, f, psia};
+                    const std::string page = "p" + std::to_string(cases.size()) + ".txt";
+                    script += TypeWater(w, t, page);
+                    cases.push_back({t, page});
+                }
+            }
+        }
+        RunIn(script);
+        std::map<std::pair<double, double>, double> lastAtLowerPressure;
+        for (const auto& [t, name] : cases) {
+            const std::string page = Read(name);
+            const std::string where = std::to_string(t.pco2) + " atm, " +
+                                      std::to_string(t.fahrenheit) + " F, " +
+                                      std::to_string(t.psia) + " psia\n" + page;
+            const double co2 = PageValue(page, "Dissolved CO2(");
+            const double reference = w.Co2MgL(t.pco2, t.fahrenheit, t.psia);
+            EXPECT_NEAR(co2, reference, tolerance * reference) << where;
+            EXPECT_NEAR(PageValue(page, "pCO2("), t.pco2, 0.005 * t.pco2) << where;
+            const double ph = PagePh(page);
+            EXPECT_TRUE(ph > 2.5 && ph < 9.0) << where;
+            // The pressures rise in the order typed at each pCO2 and temperature.
+            const std::pair<double, double> key{t.pco2, t.fahrenheit};
+            if (lastAtLowerPressure.count(key) != 0) {
+                EXPECT_LE(co2, lastAtLowerPressure[key] * 1.001) << where;
+            }
+            lastAtLowerPressure[key] = co2;
+        }
+    }
+}
+
+// The CO2-flood water at 120 F and 3,000 psia. Typed by pCO2 30 and 150 atm:
+// PHREEQC 13,790 and 37,158 mg/L, pH 4.38 at 150 atm (before: 65,747 mg/L and
+// pH 4.03; 150 atm "could not be calculated"). On its pCO2 axis 1 to 300 atm
+// typed by pH 5.6: every point computed (before, every point from 50 atm on
+// N/A), 1 atm PHREEQC's 524 mg/L and pH 6.22 (before 2,960 and 5.44), the CO2
+// rising and the pH falling with the gas, and 150 atm the typed water's.
+TEST_F(Co2PressureRun, Co2FloodWaterAtThreeThousandPsia) {
+    const Water w = FloodWater();
+    std::string script = TypeWater(w, {-1.0, 30.0, 120.0, 3000.0}, "g30.txt") +
+                         TypeWater(w, {-1.0, 150.0, 120.0, 3000.0}, "g150.txt") +
+                         TypeWater(w, {5.6, 0.0, 120.0, 3000.0}, "ph.txt");
+    script +=
+        "dialog 84 click 1505\ndialog 84 set 534 120\ndialog 84 set 532 342\n"
+        "dialog 84 set 536 3000\ndialog 84 set 537 7394.0887\ndialog 84 set 533 4.4\n"
+        "dialog 84 set 530 5.6\ndialog 84 set 540 1\ndialog 84 set 541 300\n"
+        "dialog 84 press 1\nmenu 1041\nanswer yes pH will be the plot variable\nmenu 1076\n"
+        "menu 1038\ntext DisplaypHWater pco2.txt\nmenu 1073 DisplaypHWater\n"
+        "text DisplaypHWater species.txt\n";
+    RunIn(script);
+    const std::string g30 = Read("g30.txt"), g150 = Read("g150.txt");
+    EXPECT_NEAR(PageValue(g30, "Dissolved CO2("), 13790.0, 0.10 * 13790.0) << g30;
+    EXPECT_NEAR(PageValue(g150, "Dissolved CO2("), 37158.0, 0.10 * 37158.0) << g150;
+    EXPECT_NEAR(PagePh(g150), 4.38, 0.15) << g150;
+    EXPECT_GT(PagePh(g30), PagePh(g150)) << g30 << g150;
+
+    const std::string page = Read("pco2.txt"), species = Read("species.txt");
+    const std::vector<double> ph = PageRow(page, "pH ");
+    const std::vector<double> co2 = PageRow(species, "Dissolved CO2");
+    ASSERT_EQ(ph.size(), 7u) << page;
+    ASSERT_EQ(co2.size(), 7u) << species;
+    for (size_t k = 0; k < 7; ++k) {
+        EXPECT_TRUE(std::isfinite(ph[k]) && std::isfinite(co2[k])) << "point " << k << "\n"
+                                                                    << page << species;
+        if (k > 0) {
+            EXPECT_GT(co2[k], co2[k - 1]) << "point " << k << "\n" << species;
+            EXPECT_LT(ph[k], ph[k - 1]) << "point " << k << "\n" << page;
+        }
+    }
+    EXPECT_NEAR(co2[0], 524.0, 0.10 * 524.0) << species;
+    EXPECT_NEAR(ph[0], 6.22, 0.1) << page;
+    EXPECT_NEAR(co2[3], 37158.0, 0.10 * 37158.0) << species;
+    EXPECT_NEAR(co2[3], PageValue(g150, "Dissolved CO2("), 0.03 * co2[3]) << species << g150;
+    EXPECT_NEAR(ph[3], PagePh(g150), 0.05) << page << g150;
+    EXPECT_EQ(Log().find("could not be calculated"), std::string::npos) << Log();
+}
+
+// The iron sour water typed by pCO2 0.5 atm at 500 psia with H2S 0, 90 and
+// 250 mg/L: the gas fixes the CO2, PHREEQC's 248 mg/L at 160 F whatever the
+// H2S (before 426.8, 395.0 and 338.6); the sulfide moves the pH, which falls
+// with it at 77 F as PHREEQC's 5.95, 5.87 and 5.75 do (before 5.92 at every H2S
+// and every temperature). The pCO2 profile of the water from 0.5 atm starts at
+// the page's CO2 and pH.
+TEST_F(Co2PressureRun, SourWaterTypedByPco2HoldsItsGasCo2WhateverItsSulfide) {
+    const Water w = SourWater();
+    const double sulfides[] = {0.0, 90.0, 250.0};
+    const double phreeqcPh77[] = {5.95, 5.87, 5.75};
+    std::string script;
+    for (double f : {160.0, 77.0})
+        for (double h2s : sulfides)
+            script += TypeWater(w, {-1.0, 0.5, f, 500.0, h2s},
+                                "h" + std::to_string(static_cast<int>(h2s)) + "_" +
+                                    std::to_string(static_cast<int>(f)) + ".txt");
+    RunIn(script);
+    std::vector<double> ph77;
+    for (int k = 0; k < 3; ++k) {
+        const std::string h = std::to_string(static_cast<int>(sulfides[k]));
+        const std::string hot = Read("h" + h + "_160.txt"), cold = Read("h" + h + "_77.txt");
+        EXPECT_NEAR(PageValue(hot, "Dissolved CO2("), 248.0, 0.05 * 248.0) << hot;
+        EXPECT_NEAR(PageValue(cold, "Dissolved CO2("), w.Co2MgL(0.5, 77.0, 500.0),
+                    0.05 * w.Co2MgL(0.5, 77.0, 500.0))
+            << cold;
+        EXPECT_NEAR(PagePh(cold), phreeqcPh77[k], 0.25) << cold;
+        EXPECT_GT(std::fabs(PagePh(hot) - PagePh(cold)), 0.05) << hot << cold;
+        ph77.push_back(PagePh(cold));
+    }
+    EXPECT_GT(ph77[0], ph77[1]);
+    EXPECT_GT(ph77[1], ph77[2]);
+
+    // The pCO2 profile of the water with 90 mg/L of H2S at 160 F from its own 0.5 atm.
+    for (double h2s : {0.0, 90.0}) {
+        SCOPED_TRACE("H2S " + std::to_string(h2s));
+        RunIn(TypeWater(w, {-1.0, 0.5, 160.0, 500.0, h2s}, "page.txt") +
+              "dialog 84 click 1505\ndialog 84 set 534 160\ndialog 84 set 532 220\n"
+              "dialog 84 set 536 500\ndialog 84 set 537 1500\ndialog 84 set 533 5\n"
+              "dialog 84 set 530 7\ndialog 84 set 540 0.5\ndialog 84 set 541 3.5\n"
+              "dialog 84 press 1\nmenu 1041\nanswer yes pH will be the plot variable\n"
+              "menu 1076\nmenu 1038\ntext DisplaypHWater pco2.txt\n"
+              "menu 1073 DisplaypHWater\ntext DisplaypHWater species.txt\n");
+        const std::string page = Read("page.txt"), profile = Read("pco2.txt"),
+                          species = Read("species.txt");
+        const std::vector<double> ph = PageRow(profile, "pH ");
+        const std::vector<double> co2 = PageRow(species, "Dissolved CO2");
+        ASSERT_EQ(ph.size(), 7u) << profile;
+        ASSERT_EQ(co2.size(), 7u) << species;
+        const double pageCo2 = PageValue(page, "Dissolved CO2(");
+        EXPECT_NEAR(co2[0], pageCo2, 0.03 * pageCo2) << page << species;
+        EXPECT_NEAR(ph[0], PagePh(page), 0.05) << page << profile;
+    }
+}
+
+// A water typed by pH at 10,000 psia shows the gas its CO2 is in equilibrium
+// with: the iron sour water at pH 6.4 and 160 F, PHREEQC 0.45 atm (before
+// 0.00135 atm, 41 times lower, with a CO2 rate of 0.44 mpy); its gas at
+// 10,000 psia is above that at 500 psia, which pressure does to a given CO2.
+TEST_F(Co2PressureRun, WaterTypedByPhShowsItsGasAtPressure) {
+    const Water w = SourWater();
+    RunIn(TypeWater(w, {6.4, 0.0, 160.0, 10000.0}, "high.txt") +
+          TypeWater(w, {6.4, 0.0, 160.0, 500.0}, "low.txt"));
+    const std::string high = Read("high.txt"), low = Read("low.txt");
+    EXPECT_NEAR(PageValue(high, "pCO2("), 0.45, 0.5 * 0.45) << high;
+    EXPECT_GT(PageValue(high, "pCO2("), PageValue(low, "pCO2(")) << high << low;
+}

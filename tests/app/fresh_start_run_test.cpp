@@ -1,0 +1,316 @@
+// A page or graph shown after any sequence of commands is the one a fresh start
+// shows given the same waters and settings: after each dialog's OK (those that
+// change something and those that change nothing) every open page is painted
+// as a run that made the settings first and then entered the waters paints
+// it, and every graph opened again after other drivers ran is the picture it
+// was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/program_run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three waters: a hard surface water (RICH-1), the same as injection water
+// and with 2,500 mg/L calcium as formation water; each stored with OK.
+std::string ThreeWaters() {
+    const char* const fields[][2] = {
+        {"399", "Rich water test"}, {"407", "7.4"},  {"400", "2000"}, {"401", "500"},
+        {"402", "20"},              {"403", "150"},  {"404", "25000"}, {"405", "500"},
+        {"406", "5"},               {"410", "15"},   {"470", "2"},     {"471", "3"},
+        {"473", "1.5"},             {"412", "0.5"},  {"411", "10"},    {"413", "20"},
+        {"414", "45000"},           {"415", "300"},  {"472", "150"},   {"425", "2"},
+        {"426", "5"},               {"544", "10"},   {"419", "400"},   {"420", "10"},
+        {"421", "20"},              {"422", "30"},   {"423", "2"},     {"424", "1"},
+        {"497", "5"},               {"427", "150"},  {"429", "50"},    {"428", "1.05"},
+        {"822", "0.5"},             {"821", "0.02"}, {"408", "60"},    {"643", "5"},
+        {"460", "1000"},            {"479", "500"},  {"480", "1.5"},   {"466", "100"},
+        {"467", "20"},              {"468", "10"},   {"469", "5"},
+    };
+    std::string s = "dialog 80 set 394 RICH-1\n";
+    for (const auto& f : fields) s += std::string("dialog 80 set ") + f[0] + " " + f[1] + "\n";
+    return s +
+           "dialog 80 press 1278\ndialog 80 press 1\nmenu 1030\n"
+           "dialog 80 press 1279\ndialog 80 set 394 INJ\ndialog 80 press 1\nmenu 1031\n"
+           "dialog 80 press 1279\ndialog 80 set 394 FORM\ndialog 80 set 400 2500\n"
+           "dialog 80 press 1\nmenu 1032\n";
+}
+
+constexpr const char* kLeave =
+    "answer no Data has been modified\nanswer no Did you wish to leave data\n";
+
+// A page's text without its identification line, whose sample time follows
+// the clock.
+std::string WithoutClock(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : TextLines(text))
+        if (line.find("Sampled:") == std::string::npos) kept += line + "\n";
+    return kept;
+}
+
+// The first line in which two texts differ, both shown.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    const std::vector<std::string> x = TextLines(a), y = TextLines(b);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string p = i < x.size() ? x[i] : "<none>";
+        const std::string q = i < y.size() ? y[i] : "<none>";
+        if (p != q) return "line " + std::to_string(i) + ":\n  shown: " + p + "\n  fresh: " + q;
+    }
+    return "";
+}
+
+// A binary PPM picture as the snap verb writes it.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::string rgb;
+    explicit Picture(const std::string& ppm) {
+        std::istringstream in(ppm);
+        std::string magic;
+        int maxval = 0;
+        if (!(in >> magic >> width >> height >> maxval) || magic != "P6") return;
+        in.get();
+        rgb = ppm.substr(static_cast<size_t>(in.tellg()));
+        if (rgb.size() != 3u * width * height) width = height = 0;
+    }
+};
+
+// The pixels in which two pictures differ; -1 when either is no picture or
+// their sizes differ.
+long Differing(const std::string& a, const std::string& b) {
+    const Picture p(a), q(b);
+    if (p.width == 0 || q.width == 0 || p.width != q.width || p.height != q.height) return -1;
+    long n = 0;
+    for (size_t i = 0; i + 3 <= p.rgb.size(); i += 3) n += p.rgb.compare(i, 3, q.rgb, i, 3) != 0;
+    return n;
+}
+
+// The identification line's sample time redraws its four digits when a run
+// crosses a minute.
+constexpr long kClockPixels = 200;
+
+class FreshStartRun : public ProgramRunFixture {
+  protected:
+    // Runs `script` in the emptied folder (with the sample product PHOS-BA in
+    // its INHIB folder) and reads the named files back.
+    std::vector<std::string> RunAndRead(const std::string& script,
+                                        const std::vector<std::string>& names) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        Fresh();
+        fs::create_directories(folder / "INHIB");
+        fs::copy_file(fs::path(TARVEX_BINARY_DIR) / "products" / "PHOSBA.PRD",
+                      folder / "INHIB" / "PHOSBA.PRD");
+        EXPECT_EQ(Run(script + kLeave), 0) << Log();
+        std::vector<std::string> files;
+        for (const std::string& name : names) files.push_back(Read(name));
+        return files;
+    }
+};
+
+// The three waters, then the mix, Vary T and Vary pH pages open, then each
+// dialog's OK in turn, each either changing a setting or changing nothing:
+// after each, every open page's text and picture are those of a fresh start
+// given the settings so far first, then the same waters, pages and other
+// commands.
+// The pH control of the what-if dialog and of the mixing zone both move
+// the mix page (its acid dose, its pH); the correction of the pH for
+// temperature moves the source water's own page; the 3D graph's range
+// moves the Vary T and Vary pH pages' points.
+TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
+    struct Step {
+        const char* what;
+        std::string lines;
+        bool setting;  // made first in the fresh start (a water's OK is not a setting)
+        std::string fresh = "";  // how the fresh start makes the setting, when not so
+    };
+    const Step steps[] = {
+        {"what-if OK unchanged", "dialog 84 press 1\nmenu 1041\n", true},
+        {"what-if HCl to pH 6.0",
+         "dialog 84 click 543\ndialog 84 set 550 6.0\ndialog 84 press 1\nmenu 1041\n", true},
+        // The mixing zone's pH control is the what-if dialog's: another target.
+        {"mixing zone HCl to pH 6.5",
+         "dialog 88 click 561\ndialog 88 set 568 6.5\ndialog 88 press 1\nmenu 1047\n", true},
+        {"mixing zone OK unchanged", "dialog 88 press 1\nmenu 1047\n", true},
+        {"mixing zone 3D temperature range 80 to 200",
+         "dialog 88 set 575 80\ndialog 88 set 576 200\ndialog 88 press 1\nmenu 1047\n", true},
+        {"correct pH for temperature", "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n",
+         true},
+        // The 3D graph's own range dialog holds the what-if ranges of Vary T
+        // and Vary pH.
+        {"3D profile range 80 to 200 F, pH 6.5 to 8",
+         "menu 1040\ndialog 191 set 362 80\ndialog 191 set 361 200\ndialog 191 set 363 6.5\n"
+         "dialog 191 set 364 8\ndialog 191 press 1\nmenu 999 wcGraphWindow\n"
+         "close wcGraphWindow\n",
+         true,
+         "dialog 84 set 534 80\ndialog 84 set 532 200\ndialog 84 set 533 6.5\n"
+         "dialog 84 set 530 8\ndialog 84 press 1\nmenu 1041\n"},
+        {"the surface water's OK unchanged", "dialog 80 press 1\nmenu 1030\n", false},
+        {"what-if caustic soda besides the acid",
+         "dialog 84 click 545\ndialog 84 press 1\nmenu 1041\n", true},
+        {"plot variable pCO2", "answer yes\nmenu 1076\n", true},
+        {"plot variable pH again", "answer yes\nmenu 1076\n", true},
+    };
+    const std::vector<std::string> pages = {
+        "DisplayCycledWater", "DisplayCycledValues", "DisplayTempWater", "DisplayTempValues",
+        "DisplaypHWater",     "DisplaypHValues",     "DisplayMUWater",   "DisplayMUValues"};
+    const std::string open = "menu 1042\nmenu 1036\nmenu 1038\n";
+    auto shown = [&pages](const std::string& tag, std::vector<std::string>& names) {
+        std::string lines;
+        for (const std::string& p : pages) {
+            lines += "text " + p + " " + p + tag + ".txt\nsnap " + p + " " + p + tag + ".ppm\n";
+            names.push_back(p + tag + ".txt");
+            names.push_back(p + tag + ".ppm");
+        }
+        return lines;
+    };
+    std::string script = ThreeWaters() + open;
+    std::vector<std::string> names;
+    for (size_t s = 0; s < std::size(steps); ++s)
+        script += steps[s].lines + shown(std::to_string(s), names);
+    const std::vector<std::string> kept = RunAndRead(script, names);
+
+    std::string settings, others;
+    for (size_t s = 0; s < std::size(steps); ++s) {
+        SCOPED_TRACE(std::string("after ") + steps[s].what);
+        (steps[s].setting ? settings : others) +=
+            steps[s].fresh.empty() ? steps[s].lines : steps[s].fresh;
+        std::vector<std::string> freshNames;
+        const std::vector<std::string> fresh = RunAndRead(
+            settings + ThreeWaters() + open + others + shown("", freshNames), freshNames);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(pages[p]);
+            const std::string& text = kept[2 * (s * pages.size() + p)];
+            const std::string& picture = kept[2 * (s * pages.size() + p) + 1];
+            ASSERT_FALSE(fresh[2 * p].empty()) << "no page in the fresh start";
+            EXPECT_EQ(WithoutClock(text), WithoutClock(fresh[2 * p]))
+                << FirstDifference(WithoutClock(text), WithoutClock(fresh[2 * p]));
+            const long differing = Differing(picture, fresh[2 * p + 1]);
+            EXPECT_GE(differing, 0) << "no picture, or another size";
+            EXPECT_LE(differing, kClockPixels) << "the page painted is not the fresh start's";
+        }
+    }
+}
+
+// Every graph of the WHAT-IF and MIXING menus opened in turn over the three
+// waters, then each again in the reverse order, so that each opens again after
+// the other drivers ran (the mixing grids among them, which fill the grid
+// table the source water's 3D graphs read): each is the picture it was.
+TEST_F(FreshStartRun, EveryGraphOpenedAgainAfterOtherDriversIsTheSamePicture) {
+    struct Graph {
+        const char* what;
+        const char* menu;
+        const char* window;
+    };
+    const Graph graphs[] = {
+        {"3D profile", "1040", "wcGraphWindow"},
+        {"3D pressure-temperature", "230", "wcGraphWindow"},
+        {"3D temperature-pH", "1044", "wcGraphWindow"},
+        {"3D temperature-%", "1045", "wcGraphWindow"},
+        {"3D pH-%", "1046", "wcGraphWindow"},
+        {"2D vs temperature", "1037", "wc2DGraphWindow"},
+        {"2D vs pH", "1039", "wc2DGraphWindow"},
+        {"2D vs %", "1043", "wc2DGraphWindow"},
+    };
+    const size_t n = std::size(graphs);
+    std::string script = ThreeWaters();
+    std::vector<std::string> names;
+    auto open = [&](size_t g, const std::string& tag) {
+        const std::string name = std::string(graphs[g].menu) + tag + ".ppm";
+        names.push_back(name);
+        return std::string("menu ") + graphs[g].menu + "\nsnap " + graphs[g].window + " " + name +
+               "\n";
+    };
+    for (size_t g = 0; g < n; ++g) script += open(g, "a");
+    for (size_t g = n; g-- > 0;) script += open(g, "b");
+    const std::vector<std::string> files = RunAndRead(script, names);
+    for (size_t g = 0; g < n; ++g) {
+        SCOPED_TRACE(graphs[g].what);
+        const std::string& first = files[g];
+        const std::string& again = files[2 * n - 1 - g];
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(Differing(first, again), 0) << "another picture when opened again";
+    }
+}
+
+// The source water with the product PHOS-BA in force: the one-page summary's
+// export, then Plot pH/pCO2 switched to pCO2 and back, then the export again:
+// every row (the treated corrosion rates among them) is what it was.
+TEST_F(FreshStartRun, PlotVariableThereAndBackKeepsTheSummary) {
+    const std::string summary = "menu 1248\n";
+    auto exported = [](const std::string& name) {
+        return "file " + name + "\nanswer no\nmenu 1655 DisOnePage\nclose DisOnePage\n";
+    };
+    std::string water = ThreeWaters();
+    const std::vector<std::string> files = RunAndRead(
+        water + "dialog 26 select 2601 PHOS-BA\ndialog 26 press 1\nmenu 1056\n" + summary +
+            exported("s1.csv") + "answer yes pH will be the plot variable\nmenu 1076\n" +
+            "answer yes\nmenu 1076\n" + summary + exported("s2.csv"),
+        {"s1.csv", "s2.csv"});
+    ASSERT_NE(files[0].find("Corrosion Rate"), std::string::npos) << files[0];
+    // The export writes six significant figures; a profile computed again
+    // from the same inputs may move the last of them (the fault moved the
+    // treated corrosion rates to the untreated ones: 0.790 to 1.775 mpy).
+    const std::vector<std::string> before = TextLines(files[0]), after = TextLines(files[1]);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        std::istringstream a(before[i]), b(after[i]);
+        for (std::string x, y; std::getline(a, x, ',');) {
+            std::getline(b, y, ',');
+            char* endX = nullptr;
+            char* endY = nullptr;
+            const double u = std::strtod(x.c_str(), &endX), v = std::strtod(y.c_str(), &endY);
+            if (endX == x.c_str() || *endX != '\0' || endY == y.c_str()) {
+                EXPECT_EQ(x, y) << "line " << i;
+                continue;
+            }
+            EXPECT_NEAR(v, u, 1e-4 * std::fabs(u) + 1e-6) << before[i] << "\n" << after[i];
+        }
+    }
+}
+
+// A work file's waters after their form's OK (nothing changed on it) are the
+// waters a full calculation gives, whatever the session did before the Open:
+// each bundled file opened in a fresh start and opened after the three waters,
+// their one-page summary and Vary T shows the same pages (seen failing: V123's
+// source water read "CO2 - H2S Rate 0.00" opened first and 0.273 opened after
+// a session; its stored results are an older version's).
+TEST_F(FreshStartRun, AFilesWatersAfterAnUnchangedOkAreTheSameWhateverCameBefore) {
+    const char* const files[] = {"legacy/V123.KRV", "legacy/V503.KRV", "legacy/V529.KRV",
+                                 "waterflood.krv"};
+    const std::string session = ThreeWaters() + "menu 1248\nclose DisOnePage\nmenu 1036\n" +
+                                "answer no Data has been modified\n";
+    const std::vector<std::string> names = {"w.txt", "v.txt"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string name = fs::path(file).filename().string();
+        const std::string opened = "file \\" + name +
+                                   "\nmenu 1020\ndialog 80 press 1\nmenu 1030\n"
+                                   "text DisplayMUWater w.txt\ntext DisplayMUValues v.txt\n";
+        std::vector<std::vector<std::string>> runs;
+        for (const std::string& before : {std::string(), session}) {
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+            Fresh();
+            fs::copy_file(fs::path(TARVEX_SOURCE_DIR) / "data/samples" / file, folder / name);
+            EXPECT_EQ(Run(before + opened + kLeave), 0) << Log();
+            runs.push_back({Read(names[0]), Read(names[1])});
+        }
+        for (size_t p = 0; p < names.size(); ++p) {
+            ASSERT_FALSE(runs[0][p].empty()) << names[p];
+            EXPECT_EQ(WithoutClock(runs[0][p]), WithoutClock(runs[1][p]))
+                << names[p] << "\n"
+                << FirstDifference(WithoutClock(runs[0][p]), WithoutClock(runs[1][p]));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// CO2's solubility held to the chemistry: Henry's constant along PHREEQC's
+// temperature expression, pressure lowering it through the partial molar volume
+// of dissolved CO2 (never raising it), salt lowering it, and the fugacity of a
+// dense gas falling below its partial pressure as the Peng-Robinson equation of
+// state (written out here, solved another way) and PHREEQC's own figures have it.
+#include "engine/inputs/co2_solubility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/engine/inputs/co2_reference.h"
+
+namespace {
+
+using co2ref::Kelvin;
+using co2ref::PhreeqcLogK;
+using co2ref::ReferencePhi;
+
+// Dissolved CO2 in mol/kg as the program gives it at a pCO2, temperature (F),
+// total pressure (psia) and ionic strength.
+double ProgramMolality(double pco2, double fahrenheit, double psia, double ionicStrength) {
+    const double c = (fahrenheit - 32.0) / 1.8;
+    const double henry = Co2HenryLog(c, psia, ionicStrength);
+    return std::pow(10.0, -Co2SolubilityLogAt(henry, psia, pco2, c + 273.16)) * pco2;
+}
+
+}  // namespace
+
+// At 1 atm and no salt the constant follows phreeqc.dat's temperature
+// expression from 0 to 250 C, and so does its change from one temperature to
+// the next: a water heated along a profile dissolves what PHREEQC's would
+// (straight lines 0.03 off it once turned a heated water's CO2 up past 150 C).
+TEST(Co2Solubility, HenryConstantFollowsTheTemperatureExpression) {
+    const double psia = 14.696;
+    for (double c = 0.0; c <= 250.0; c += 5.0) {
+        EXPECT_NEAR(-Co2HenryLog(c, psia, 0.0), PhreeqcLogK(c + 273.15), 0.002) << c << " C";
+        if (c == 0.0) continue;
+        const double step = Co2HenryLog(c - 5.0, psia, 0.0) - Co2HenryLog(c, psia, 0.0);
+        EXPECT_NEAR(step, PhreeqcLogK(c + 273.15) - PhreeqcLogK(c + 268.15), 0.001) << c << " C";
+    }
+}
+
+// Total pressure lowers the solubility by exp(-V (P - 1 bar) / RT) with V the
+// partial molar volume of dissolved CO2, 32 to 35 cm3/mol (Enick and Klara
+// 1990; Duan and Sun 2003): a quarter at 200 atm and 25 C, never a gain. The
+// old rule raised it 3.4 times at 3,000 psia.
+TEST(Co2Solubility, PressureLowersTheConstantByThePartialMolarVolume) {
+    for (double c : {25.0, 50.0, 80.0, 120.0}) {
+        double before = -INFINITY;
+        for (double psia : {14.696, 500.0, 1000.0, 3000.0, 6000.0, 10000.0}) {
+            SCOPED_TRACE(std::to_string(c) + " C, " + std::to_string(psia) + " psia");
+            const double drop = Co2HenryLog(c, psia, 0.0) - Co2HenryLog(c, 14.696, 0.0);
+            const double bar = psia * 0.0689476 - 1.01325;
+            const double rt = 83.1446 * (c + 273.15) * std::log(10.0);
+            EXPECT_GE(drop, 32.0 * bar / rt - 1e-6);
+            EXPECT_LE(drop, 35.0 * bar / rt + 1e-6);
+            EXPECT_GE(drop, before);
+            before = drop;
+        }
+    }
+    const double quarter = std::pow(10.0, Co2HenryLog(25.0, 200.0 * 14.696, 0.0) -
+                                              Co2HenryLog(25.0, 14.696, 0.0));
+    EXPECT_NEAR(1.0 / quarter, 0.76, 0.03);
+}
+
+// Salt lowers it by the Setschenow relation, log10 by k I with k between
+// 0.06 and 0.12 kg/mol (Weiss 1974 for sea water; Duan and Sun 2003 for NaCl).
+TEST(Co2Solubility, SaltLowersTheSolubility) {
+    for (double strength : {0.1, 0.7, 1.5, 3.0}) {
+        const double k = (Co2HenryLog(60.0, 500.0, strength) - Co2HenryLog(60.0, 500.0, 0.0)) /
+                         strength;
+        EXPECT_GE(k, 0.06) << strength;
+        EXPECT_LE(k, 0.12) << strength;
+    }
+}
+
+// The fugacity coefficient: the Peng-Robinson equation as written above, over
+// 1 to 700 atm and 77 to 250 F (liquid CO2 at 77 F above its vapour pressure,
+// 63.6 atm); 1 as the pressure vanishes.
+TEST(Co2Solubility, FugacityCoefficientIsPengRobinsons) {
+    for (double f : {77.0, 120.0, 160.0, 200.0, 250.0}) {
+        for (double atm : {0.001, 1.0, 10.0, 30.0, 60.0, 70.0, 100.0, 150.0, 300.0, 700.0}) {
+            const double k = Kelvin(f);
+            EXPECT_NEAR(Co2FugacityCoefficient(atm, k), ReferencePhi(atm, k),
+                        2e-3 * ReferencePhi(atm, k))
+                << f << " F " << atm << " atm";
+        }
+        EXPECT_NEAR(Co2FugacityCoefficient(1e-4, Kelvin(f)), 1.0, 1e-4);
+        EXPECT_EQ(Co2FugacityCoefficient(0.0, Kelvin(f)), 1.0);
+    }
+    // A gas at 30 atm and 120 F is some 12 % short of its pressure, one at 150
+    // atm over half: PHREEQC (phreeqc.dat) dissolves 13,790 and 37,158 mg/L of
+    // CO2 at 30 and 150 atm in a brine at 120 F and 3,000 psia that holds 524
+    // mg/L at 1 atm; at a fixed brine, temperature and total pressure the
+    // dissolved CO2 goes as p phi(p).
+    const double k = Kelvin(120.0);
+    const double atOne = Co2FugacityCoefficient(1.0, k);
+    EXPECT_NEAR(30.0 * Co2FugacityCoefficient(30.0, k) / atOne, 13790.0 / 524.0,
+                0.02 * 13790.0 / 524.0);
+    EXPECT_NEAR(150.0 * Co2FugacityCoefficient(150.0, k) / atOne, 37158.0 / 524.0,
+                0.02 * 37158.0 / 524.0);
+}
+
+// The partial pressure over a dissolved CO2 inverts the fugacity: p phi(p) = f
+// at every pressure, gas or liquid, and nothing for no CO2. The partial
+// pressure over the CO2 a gas dissolves is that gas, above the water's own
+// pressure too (seen failing: a water typed at pH 4.3 and 1 atm showed 23.9 atm
+// of CO2 on its page and 25.4 on Vary pH's point at its pH, each path taking
+// the Henry constant at another pressure).
+TEST(Co2Solubility, PressureOfAFugacityInvertsIt) {
+    for (double f : {77.0, 160.0, 250.0}) {
+        for (double atm : {1e-5, 0.01, 1.0, 30.0, 64.0, 100.0, 300.0, 1000.0}) {
+            const double k = Kelvin(f);
+            const double fugacity = atm * Co2FugacityCoefficient(atm, k);
+            EXPECT_NEAR(Co2PressureOfFugacity(fugacity, k), atm, 1e-7 * atm) << f << " " << atm;
+            for (double psia : {14.696, 500.0, 3000.0}) {
+                const double c = (f - 32.0) / 1.8;
+                const double henry = Co2HenryLog(c, psia, 0.5);
+                const double molality = ProgramMolality(atm, f, psia, 0.5);
+                EXPECT_NEAR(Co2PressureOfActivity(molality, henry, psia, c + 273.16), atm,
+                            1e-7 * atm)
+                    << f << " F, " << psia << " psia, " << atm << " atm";
+            }
+        }
+        EXPECT_EQ(Co2PressureOfFugacity(0.0, Kelvin(f)), 0.0);
+        EXPECT_EQ(Co2PressureOfFugacity(-1.0, Kelvin(f)), 0.0);
+        EXPECT_EQ(Co2PressureOfFugacity(NAN, Kelvin(f)), 0.0);
+    }
+}
+
+// Put together: the dissolved CO2 rises with its partial pressure and never
+// with the total pressure; at the CO2-flood brine's conditions (120 F, 3,000
+// psia, ionic strength 1.38) it is PHREEQC's 524 mg/L at 1 atm (0.0119 mol/kg
+// as CO2 in its 0.977 kg of water a litre) within 10 %.
+TEST(Co2Solubility, DissolvedCo2RisesWithTheGasNotWithTotalPressure) {
+    for (double f : {77.0, 160.0, 250.0}) {
+        double lastGas = 0.0;
+        for (double pco2 : {0.01, 1.0, 10.0, 100.0, 300.0}) {
+            double lastTotal = INFINITY;
+            for (double psia : {14.7, 1000.0, 3000.0, 10000.0}) {
+                const double m = ProgramMolality(pco2, f, psia, 0.7);
+                EXPECT_LE(m, lastTotal) << f << " F " << pco2 << " atm " << psia << " psia";
+                lastTotal = m;
+            }
+            const double m = ProgramMolality(pco2, f, 3000.0, 0.7);
+            EXPECT_GT(m, lastGas) << f << " F " << pco2 << " atm";
+            lastGas = m;
+        }
+    }
+    EXPECT_NEAR(ProgramMolality(1.0, 120.0, 3000.0, 1.378), 524.0 / 44010.0 / 0.977,
+                0.1 * 524.0 / 44010.0 / 0.977);
+}
