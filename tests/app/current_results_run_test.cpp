@@ -17,6 +17,7 @@
 #include "graphs/threed/threed_text.h"
 #include "scenarios/wells/well_records.h"
 #include "tests/app/print_run_fixture.h"
+#include "tests/app/snap_picture.h"
 
 namespace {
 
@@ -78,26 +79,10 @@ std::vector<std::string> CsvRow(const std::string& csv, const std::string& label
     return {};
 }
 
-// A binary PPM picture as the snap verb writes it.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::string rgb;
-    explicit Picture(const std::string& ppm) {
-        std::istringstream in(ppm);
-        std::string magic;
-        int maxval = 0;
-        if (!(in >> magic >> width >> height >> maxval) || magic != "P6") return;
-        in.get();
-        rgb = ppm.substr(static_cast<size_t>(in.tellg()));
-        if (rgb.size() != 3u * width * height) width = height = 0;
-    }
-};
-
 // The pixels in which two pictures differ over the area both cover; -1 when
 // either is no picture.
 long Differing(const std::string& a, const std::string& b) {
-    const Picture p(a), q(b);
+    const SnapPicture p(a), q(b);
     if (p.width == 0 || q.width == 0) return -1;
     long n = 0;
     for (int y = 0; y < std::min(p.height, q.height); ++y)

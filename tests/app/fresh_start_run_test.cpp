@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/app/program_run_fixture.h"
+#include "tests/app/snap_picture.h"
 
 namespace {
 
@@ -69,26 +70,10 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "";
 }
 
-// A binary PPM picture as the snap verb writes it.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::string rgb;
-    explicit Picture(const std::string& ppm) {
-        std::istringstream in(ppm);
-        std::string magic;
-        int maxval = 0;
-        if (!(in >> magic >> width >> height >> maxval) || magic != "P6") return;
-        in.get();
-        rgb = ppm.substr(static_cast<size_t>(in.tellg()));
-        if (rgb.size() != 3u * width * height) width = height = 0;
-    }
-};
-
 // The pixels in which two pictures differ; -1 when either is no picture or
 // their sizes differ.
 long Differing(const std::string& a, const std::string& b) {
-    const Picture p(a), q(b);
+    const SnapPicture p(a), q(b);
     if (p.width == 0 || q.width == 0 || p.width != q.width || p.height != q.height) return -1;
     long n = 0;
     for (size_t i = 0; i + 3 <= p.rgb.size(); i += 3) n += p.rgb.compare(i, 3, q.rgb, i, 3) != 0;

@@ -75,6 +75,21 @@ class DialogControlsTest : public PlatformTest {
         }
         return false;
     }
+    // A main window and a page it owns (gPage, drawn by PageProc), both shown
+    // and painted; the main window.
+    HWND MainWithPage() {
+        WNDCLASS wc;
+        wc.lpfnWndProc = PageProc;
+        wc.lpszClassName = "Page";
+        EXPECT_NE(RegisterClass(&wc), 0);
+        RegisterPlainClass("Main");
+        HWND main = CreateWindow("Main", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400,
+                                 nullptr, nullptr, nullptr, nullptr);
+        gPage = CreateWindow("Page", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 100,
+                             main, nullptr, nullptr, nullptr);
+        RunUntilIdle();
+        return main;
+    }
 };
 
 TEST_F(DialogControlsTest, EditsNotifyChangesAndLostFocusAndKeepTheirLimits) {
@@ -301,16 +316,7 @@ TEST_F(DialogControlsTest, TheKeyboardStartsOnTheChoiceInForce) {
 }
 
 TEST_F(DialogControlsTest, NestedDialogsRunWhileOwnedWindowsKeepPainting) {
-    WNDCLASS wc;
-    wc.lpfnWndProc = PageProc;
-    wc.lpszClassName = "Page";
-    ASSERT_NE(RegisterClass(&wc), 0);
-    RegisterPlainClass("Main");
-    HWND main = CreateWindow("Main", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400,
-                             nullptr, nullptr, nullptr, nullptr);
-    gPage = CreateWindow("Page", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 100, main,
-                         nullptr, nullptr, nullptr);
-    RunUntilIdle();
+    HWND main = MainWithPage();
     PostMessage(main, WM_USER + 5, 0, 0);  // input for the owner waits for the dialog
     OnDialog(201, [](HWND d) {
         EXPECT_FALSE(IsWindowEnabled(GetParent(d)));  // the outer dialog is disabled
@@ -341,16 +347,7 @@ TEST_F(DialogControlsTest, NestedDialogsRunWhileOwnedWindowsKeepPainting) {
 // input again once the dialog ends (seen failing: the click raised the page
 // above the dialog and its menus worked).
 TEST_F(DialogControlsTest, AModalDialogStaysAboveTheWindowsItBlocks) {
-    WNDCLASS wc;
-    wc.lpfnWndProc = PageProc;
-    wc.lpszClassName = "Page";
-    ASSERT_NE(RegisterClass(&wc), 0);
-    RegisterPlainClass("Main");
-    HWND main = CreateWindow("Main", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400,
-                             nullptr, nullptr, nullptr, nullptr);
-    gPage = CreateWindow("Page", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 100, main,
-                         nullptr, nullptr, nullptr);
-    RunUntilIdle();
+    HWND main = MainWithPage();
     OnDialog(200, [main](HWND d) {
         EXPECT_FALSE(IsWindowEnabled(main));
         EXPECT_FALSE(IsWindowEnabled(gPage));
