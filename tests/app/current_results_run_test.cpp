@@ -91,9 +91,10 @@ long Differing(const std::string& a, const std::string& b) {
     return n;
 }
 
-// The sample time of the identification line follows the clock: a run that
-// crosses a minute redraws its four digits.
-constexpr long kClockPixels = 200;
+// The pixels two pictures of the same records may differ in, the runs' clock
+// held still: the few of the ink a repaint lays over a glyph's edge that
+// bleeds past its cell. Another figure differs in far more.
+constexpr long kInkPixels = 8;
 
 constexpr const char* kLeave = "answer no Data has been modified\n";
 // Vary pH at the water's own 77 F, as data/scripts/seawater-ph.tvs runs it.
@@ -101,6 +102,12 @@ constexpr const char* kVaryPh = "dialog 84 set 535 77\ndialog 84 press 1\nmenu 1
 
 class CurrentResultsRun : public PrintRunFixture {
   protected:
+    // Every run's clock stands still, so that two runs' pages are alike to
+    // the pixel.
+    void Fresh() {
+        PrintRunFixture::Fresh();
+        HoldClock();
+    }
     // The run of `script` in a folder of its own (the fixture's folder is
     // emptied first), its named files read back.
     std::vector<std::string> RunAndRead(const std::string& script,
@@ -133,14 +140,14 @@ TEST_F(CurrentResultsRun, OpenPagesPaintTheWaterEnteredAgain) {
             "snap DisplayMUValues afresh-values.ppm\n",
         {"first.ppm", "chem.ppm", "values.ppm", "chem.txt", "afresh.ppm", "afresh-values.ppm"});
     EXPECT_NE(LineWith(TextLines(run[3]), "Sulfate").find("2710"), std::string::npos) << run[3];
-    EXPECT_GT(Differing(run[0], run[1]), kClockPixels)
+    EXPECT_GT(Differing(run[0], run[1]), kInkPixels)
         << "the chemistry page was not painted again";
     const long chemistry = Differing(run[1], run[4]);
     EXPECT_GE(chemistry, 0);
-    EXPECT_LE(chemistry, kClockPixels);
+    EXPECT_LE(chemistry, kInkPixels);
     const long indicators = Differing(run[2], run[5]);
     EXPECT_GE(indicators, 0);
-    EXPECT_LE(indicators, kClockPixels);
+    EXPECT_LE(indicators, kInkPixels);
 }
 
 // The surface pages open, then an injection water entered: the two pages now
@@ -167,7 +174,7 @@ TEST_F(CurrentResultsRun, OpenPagesTurnToTheWaterJustEntered) {
     for (int page = 0; page < 2; ++page) {
         const long differing = Differing(turned[page], direct[page]);
         EXPECT_GE(differing, 0) << page;
-        EXPECT_LE(differing, kClockPixels) << page;
+        EXPECT_LE(differing, kInkPixels) << page;
     }
 }
 
@@ -221,13 +228,10 @@ TEST_F(CurrentResultsRun, IdentificationEditsAloneRepaintTheOpenWindows) {
         return "dialog 80 set " + std::to_string(field) + " " + value +
                "\ndialog 80 press 1\nmenu 1030\n";
     };
-    char today[16];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(today, sizeof today, "%m-%d-%Y", std::localtime(&now));
     const std::string script = "dialog 80 set 394 SW-1\n" + SeaWater() + "menu 1036\nmenu 1248\n" +
                                snaps("a") + stored(394, "Well_12 ^B") + snaps("b") +
                                stored(395, "01-15-2020") + snaps("c") + stored(393, "12345") +
-                               snaps("d") + "dialog 80 set 394 SW-1\ndialog 80 set 395 " + today +
+                               snaps("d") + "dialog 80 set 394 SW-1\ndialog 80 set 395 " + kHeldDate +
                                "\n" + stored(393, "0") + snaps("e");
     std::vector<std::string> names;
     for (const char* tag : {"a", "b", "c", "d", "e"}) {
@@ -255,13 +259,13 @@ TEST_F(CurrentResultsRun, IdentificationEditsAloneRepaintTheOpenWindows) {
             if (shows[edit][w])
                 EXPECT_GT(differing, 0) << "not painted again";
             else
-                EXPECT_LE(differing, kClockPixels);
+                EXPECT_LE(differing, kInkPixels);
         }
     }
     for (int w = 0; w < 4; ++w) {
         const long differing = Differing(picture(0, w), picture(4, w));
         EXPECT_GE(differing, 0) << windows[w];
-        EXPECT_LE(differing, kClockPixels) << windows[w] << " after the fields were put back";
+        EXPECT_LE(differing, kInkPixels) << windows[w] << " after the fields were put back";
     }
 }
 
@@ -319,7 +323,7 @@ TEST_F(CurrentResultsRun, SourceWaterStoredBeforeCancelRepaintsTheSourcePage) {
     EXPECT_GT(Differing(cancelled[0], cancelled[1]), 0) << "the source page was not painted again";
     const long differing = Differing(cancelled[1], mixed[0]);
     EXPECT_GE(differing, 0);
-    EXPECT_LE(differing, kClockPixels);
+    EXPECT_LE(differing, kInkPixels);
 }
 
 // One Page Summary, then the water entered again with another sulfate: the
@@ -515,7 +519,7 @@ TEST_F(CurrentResultsRun, AlkalinitySwitchDrawsThePagesOwnRows) {
                                     {"phw.ppm"});
     ASSERT_FALSE(switched[0].empty());
     // The two runs may straddle a minute: the sample time's digits may differ.
-    EXPECT_LE(Differing(switched[0], painted[0]), kClockPixels);
+    EXPECT_LE(Differing(switched[0], painted[0]), kInkPixels);
 }
 
 // Three source waters typed one at a time and mixed, the last one stored by
@@ -609,7 +613,7 @@ TEST_F(CurrentResultsRun, TemperatureProfilePagesFollowTheRangeAndTheUnit) {
         } else {
             const long differing = Differing(kept[i], reference);
             EXPECT_GE(differing, 0);
-            EXPECT_LE(differing, kClockPixels);
+            EXPECT_LE(differing, kInkPixels);
         }
     }
 }
@@ -641,7 +645,7 @@ TEST_F(CurrentResultsRun, MixPagesFollowTheFormationWaterChanged) {
     for (int picture : {1, 3}) {
         const long differing = Differing(kept[picture], mixed[picture]);
         EXPECT_GE(differing, 0) << picture;
-        EXPECT_LE(differing, kClockPixels) << picture;
+        EXPECT_LE(differing, kInkPixels) << picture;
     }
     // Print Produced (menu 1053) is not greyed.
     const size_t at = kept[4].rfind("[1053] ");
@@ -681,7 +685,7 @@ TEST_F(CurrentResultsRun, OnePageSummaryAfterAnOpenIsTheFilesWater) {
     for (int picture : {1, 2}) {
         const long differing = Differing(kept[picture], fresh[picture]);
         EXPECT_GE(differing, 0) << picture;
-        EXPECT_LE(differing, kClockPixels) << picture;
+        EXPECT_LE(differing, kInkPixels) << picture;
     }
 }
 
@@ -712,11 +716,8 @@ TEST_F(CurrentResultsRun, SourcePagesKeepTheBlendsSampleTime) {
     };
     EXPECT_NE(time(run[4]), "0000") << run[4];
     EXPECT_EQ(time(run[4]), time(run[5])) << run[5];
-    // Four digits of another time differ in far more pixels than the few of
-    // the ink a repaint lays over the first.
-    constexpr long kRepaintPixels = 8;
-    EXPECT_LE(Differing(run[0], run[1]), kRepaintPixels) << "the chemistry page's first paint";
-    EXPECT_LE(Differing(run[2], run[3]), kRepaintPixels) << "the indicators page's first paint";
+    EXPECT_LE(Differing(run[0], run[1]), kInkPixels) << "the chemistry page's first paint";
+    EXPECT_LE(Differing(run[2], run[3]), kInkPixels) << "the indicators page's first paint";
 }
 // A comment typed on the source water form, then three multi-mix waters typed
 // with the IDs MM-1 to MM-3, the third with a comment of its own and its pages
@@ -877,7 +878,7 @@ TEST_F(CurrentResultsRun, EachWatersPagesGiveItsOwnTexts) {
         // painted for the water's own form.
         const long differing = Differing(run[0], run[1]);
         EXPECT_GE(differing, 0);
-        EXPECT_LE(differing, kClockPixels);
+        EXPECT_LE(differing, kInkPixels);
         std::string feet;
         for (const std::string& foot : lastThreeDTexts.feet) feet += foot + "|";
         for (const std::string& graph : {feet, graphPrinted}) {
@@ -1024,14 +1025,14 @@ TEST_F(CurrentResultsRun, OpenWindowsFollowThePlotVariable) {
             SCOPED_TRACE(c.windows[w]);
             const std::string &before = kept[w], &toggled = kept[n + w], &back = kept[2 * n + w];
             if (c.changes) {
-                EXPECT_GT(Differing(before, toggled), kClockPixels) << "not painted again";
+                EXPECT_GT(Differing(before, toggled), kInkPixels) << "not painted again";
             }
             const long afresh = Differing(toggled, fresh[w]);
             EXPECT_GE(afresh, 0);
-            EXPECT_LE(afresh, kClockPixels) << "not the window opened after the change";
+            EXPECT_LE(afresh, kInkPixels) << "not the window opened after the change";
             const long undone = Differing(before, back);
             EXPECT_GE(undone, 0);
-            EXPECT_LE(undone, kClockPixels) << "the change undone";
+            EXPECT_LE(undone, kInkPixels) << "the change undone";
         }
     }
 }

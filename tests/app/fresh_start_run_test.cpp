@@ -50,15 +50,6 @@ std::string ThreeWaters() {
 constexpr const char* kLeave =
     "answer no Data has been modified\nanswer no Did you wish to leave data\n";
 
-// A page's text without its identification line, whose sample time follows
-// the clock.
-std::string WithoutClock(const std::string& text) {
-    std::string kept;
-    for (const std::string& line : TextLines(text))
-        if (line.find("Sampled:") == std::string::npos) kept += line + "\n";
-    return kept;
-}
-
 // The first line in which two texts differ, both shown.
 std::string FirstDifference(const std::string& a, const std::string& b) {
     const std::vector<std::string> x = TextLines(a), y = TextLines(b);
@@ -80,12 +71,19 @@ long Differing(const std::string& a, const std::string& b) {
     return n;
 }
 
-// The identification line's sample time redraws its four digits when a run
-// crosses a minute.
-constexpr long kClockPixels = 200;
+// The pixels two pictures of the same records may differ in, the runs' clock
+// held still: the few of the ink a repaint lays over a glyph's edge that
+// bleeds past its cell. Another figure differs in far more.
+constexpr long kInkPixels = 8;
 
 class FreshStartRun : public ProgramRunFixture {
   protected:
+    // Every run's clock stands still, so that two runs' pages are alike to
+    // the pixel and to the letter.
+    void Fresh() {
+        ProgramRunFixture::Fresh();
+        HoldClock();
+    }
     // Runs `script` in the emptied folder (with the sample product PHOS-BA in
     // its INHIB folder) and reads the named files back.
     std::vector<std::string> RunAndRead(const std::string& script,
@@ -177,11 +175,10 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
             const std::string& text = kept[2 * (s * pages.size() + p)];
             const std::string& picture = kept[2 * (s * pages.size() + p) + 1];
             ASSERT_FALSE(fresh[2 * p].empty()) << "no page in the fresh start";
-            EXPECT_EQ(WithoutClock(text), WithoutClock(fresh[2 * p]))
-                << FirstDifference(WithoutClock(text), WithoutClock(fresh[2 * p]));
+            EXPECT_EQ(text, fresh[2 * p]) << FirstDifference(text, fresh[2 * p]);
             const long differing = Differing(picture, fresh[2 * p + 1]);
             EXPECT_GE(differing, 0) << "no picture, or another size";
-            EXPECT_LE(differing, kClockPixels) << "the page painted is not the fresh start's";
+            EXPECT_LE(differing, kInkPixels) << "the page painted is not the fresh start's";
         }
     }
 }
@@ -291,9 +288,9 @@ TEST_F(FreshStartRun, AFilesWatersAfterAnUnchangedOkAreTheSameWhateverCameBefore
         }
         for (size_t p = 0; p < names.size(); ++p) {
             ASSERT_FALSE(runs[0][p].empty()) << names[p];
-            EXPECT_EQ(WithoutClock(runs[0][p]), WithoutClock(runs[1][p]))
+            EXPECT_EQ(runs[0][p], runs[1][p])
                 << names[p] << "\n"
-                << FirstDifference(WithoutClock(runs[0][p]), WithoutClock(runs[1][p]));
+                << FirstDifference(runs[0][p], runs[1][p]);
         }
     }
 }

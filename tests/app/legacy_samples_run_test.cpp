@@ -262,8 +262,12 @@ TEST_F(LegacySamplesRun, EachBundledSampleHoldsWhatItsWatersCalculateTo) {
 // work, each file (the bundled current-layout waterflood file too) shows the
 // same forms and saves the same bytes but the clock's (seen failing: V503
 // kept the two multi-mix waters, V123 the injection water's residence time of
-// 60 s and C2 of 100).
-TEST_F(LegacySamplesRun, EachOlderFileOpensAgainAfterItsFirstSave) {
+// 60 s and C2 of 100). The files are taken in eight shares, each a test of
+// its own, so that no one test holds them all.
+class LegacyFilesShare : public LegacySamplesRun, public ::testing::WithParamInterface<size_t> {};
+constexpr size_t kLegacyShares = 8;
+
+TEST_P(LegacyFilesShare, EachOlderFileOpensAgainAfterItsFirstSave) {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     for (const char* name : {"V123.KRV", "V503.KRV", "V529.KRV", "waterflood.krv"}) {
         const fs::path samples = fs::path(TARVEX_SOURCE_DIR) / "data/samples";
@@ -333,7 +337,9 @@ TEST_F(LegacySamplesRun, EachOlderFileOpensAgainAfterItsFirstSave) {
                      menu + "\n";
     const std::string quit =
         "answer no Data has been modified\nanswer no Did you wish to leave data\n";
-    for (const auto& [name, bytes] : files) {
+    ASSERT_GT(files.size(), 4 * kLegacyShares);
+    for (size_t f = GetParam(); f < files.size(); f += kLegacyShares) {
+        const auto& [name, bytes] = files[f];
         SCOPED_TRACE(name);
         ASSERT_FALSE(bytes.empty());
         for (const char* saved : {"S.KRV", "W.KRV", "O.KRV", "P.KRV"}) fs::remove(folder / saved);
@@ -396,6 +402,8 @@ TEST_F(LegacySamplesRun, EachOlderFileOpensAgainAfterItsFirstSave) {
         EXPECT_EQ(FormReads(), typed);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, LegacyFilesShare, ::testing::Range<size_t>(0, kLegacyShares));
 
 }  // namespace
 

@@ -48,6 +48,22 @@ class ProgramRunFixture : public ::testing::Test {
         ResetServiceHooks();
         win::SetPathRoot(folder.string());
     }
+    // A clock that stands at one minute, for runs that compare what two runs
+    // showed: each page's sample time is then the same in both. Its date as
+    // the forms show it is kHeldDate.
+    static constexpr const char* kHeldDate = "03-14-2026";
+    static void HoldClock() {
+        win::SetLocalTimeSource([] {
+            win::SYSTEMTIME t{};
+            t.wYear = 2026;
+            t.wMonth = 3;
+            t.wDay = 14;
+            t.wHour = 9;
+            t.wMinute = 26;
+            t.wSecond = 53;
+            return t;
+        });
+    }
     // Runs the script text, saved as script.txt in the run's folder.
     int Run(const std::string& script, const std::string& desktop = "1280x1024") {
         std::ofstream(folder / "script.txt") << script;

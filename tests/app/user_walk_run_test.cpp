@@ -441,16 +441,7 @@ void UserWalkRun::Clean() {
     fs::remove_all(folder);
     fs::create_directories(folder);
     Fresh();
-    win::SetLocalTimeSource([] {
-        win::SYSTEMTIME t{};
-        t.wYear = 2026;
-        t.wMonth = 3;
-        t.wDay = 14;
-        t.wHour = 9;
-        t.wMinute = 26;
-        t.wSecond = 53;
-        return t;
-    });
+    HoldClock();
     for (const char* file : kBundledFiles)
         fs::copy_file(fs::path(TARVEX_SOURCE_DIR) / "data/samples" / file, folder / BaseName(file));
     if (Spared("open-fresh")) return;
