@@ -11,6 +11,12 @@ struct GasPointControl {
     float startPh;  // the pH its gas gives it, where a dose starts
     bool dosed;     // the chemical brought it to the target
     bool heldOff;   // pH control is on but cannot reach the target from here
+    // The carbonate of the point's own water under its gas, per kilogram of
+    // solution as the engine keeps a water's carbonate species (mg): its
+    // dissolved CO2 as H2CO3, its bicarbonate and its carbonate.
+    float gasH2co3;
+    float gasHco3;
+    float gasCo3;
 };
 
 // The pH the point's pCO2 gives it (element 0 = -1.0 and element 39 the
@@ -27,6 +33,31 @@ struct GasPointControl {
 // below) is noted for the run's message; such a point, like one without
 // control, keeps the gas's pH and takes no dose.
 [[nodiscard]] GasPointControl ControlGasPoint(DriverContext& c, float gasPh);
+
+// The passes of a point its chemical dosed hold the carbonate of the point's
+// own water under its gas, whose total an acid or an alkali keeps (the closed
+// carbonate system), split at the target pH: the dosed water's alkalinity is
+// the gas's water's less the dose, its CO2 what that total holds at the
+// target. A what-if pass takes its carbonate species from the reference
+// figures of the surface water; while this holder lives they are the point's,
+// and the surface water's are put back when it ends. Nothing for a point
+// that took no dose, nor for one dosed with carbon dioxide: such a point keeps
+// its alkalinity, the surface water's (its gas brought no ion), which its
+// passes hold from the surface water at its own pH.
+class DosedPointCarbonate {
+  public:
+    DosedPointCarbonate(const DriverContext& c, const GasPointControl& point);
+    ~DosedPointCarbonate();
+    DosedPointCarbonate(const DosedPointCarbonate&) = delete;
+    DosedPointCarbonate& operator=(const DosedPointCarbonate&) = delete;
+
+  private:
+    bool held_;
+    float h2co3_;
+    float hco3_;
+    float co3_;
+    float dissolvedCo2_;
+};
 
 // The pH-control method the point's passes run with: none for a point held
 // off, so that it is the point without control. Gives back the method in force.

@@ -167,15 +167,20 @@ void RunGridCells(GridRun& run) {
             // cell at that pH does, not the alkalinity a pass under its gas
             // holds (seen failing: a water at pH 4.06 and 313 F acidified to
             // 3.66 in the cells above 343 F held its alkalinity there with
-            // 170,000 mg/L of CO2, and was marked as no water).
+            // 170,000 mg/L of CO2, and was marked as no water). That total is
+            // the cell's own under its gas (see the pCO2 profile).
             const uint16_t varyPco2 = c.engine.options.varyPco2;
             if (run.gasControl.dosed) c.engine.options.varyPco2 = 0;
+            const DosedPointCarbonate ownCarbonate(c, run.gasControl);
             RunGivenSpeciesPass(c, PassMode::kWhatIf,
                                 run.variable == GridVariable::kPressure ? 1 : 0,
                                 SolverAnswers::kReplaced);
-            // A cell under its gas keeps the dose its chemical's ions were
-            // added for (see the pCO2 profile).
-            if (c.engine.options.varyPco2 == 0 || run.variable == GridVariable::kPressure)
+            // A cell under its gas and not dosed takes no dose to settle; a
+            // dosed one settles it from the pH its gas gave it.
+            if (run.gasControl.dosed)
+                SettlePointDose(c, run.gasControl.startPh, run.grid.analysis[n][AE::kPh],
+                                run.grid.acidDose[n], run.grid.alkaliDose[n]);
+            else if (c.engine.options.varyPco2 == 0 || run.variable == GridVariable::kPressure)
                 SettlePointDose(c, run.grid.analysis[n][AE::kPh], run.grid.acidDose[n],
                                 run.grid.alkaliDose[n]);
             ClearDoseState(c.doseLimits);

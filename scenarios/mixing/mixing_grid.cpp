@@ -4,8 +4,10 @@
 
 #include "common/unit_codes.h"
 #include "engine/carbonate/carbonate_records.h"
+#include "engine/carbonate/ph_adjustment.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/records.h"
+#include "engine/saturation/results_records.h"
 #include "engine/speciation/speciation_records.h"
 #include "input/records.h"
 #include "scenarios/frame/engine_port.h"
@@ -70,9 +72,19 @@ void PhFromPco2(MixCell& cell, float pco2, uint16_t passMode) {
     cell.row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
 }
 
-// The pH the cell's gas gives it at `temperature`, as the cell without
-// control finds it; the blend and the cell's row are left as they were.
-float GasPhWithoutControl(MixCell& cell, float pco2, float temperature) {
+// The blend under the cell's gas at the cell's temperature, as the cell
+// without control finds it: its pH and its carbonate, per kilogram of
+// solution as a water's given species are kept (mg: the dissolved CO2 as
+// H2CO3, the bicarbonate and the carbonate).
+struct CellGasWater {
+    float ph;
+    float h2co3;
+    float bicarbonate;
+    float carbonate;
+};
+
+// The cell's gas water; the blend and the cell's row are left as they were.
+CellGasWater GasWaterWithoutControl(MixCell& cell, float pco2, float temperature) {
     const WaterAnalysis blend = currentAnalysis;
     const float rowPh = cell.row[AnalysisElement::kPh];
     const float rowPco2 = cell.row[AnalysisElement::kPco2];
@@ -80,12 +92,31 @@ float GasPhWithoutControl(MixCell& cell, float pco2, float temperature) {
     phControlSettings.phControlMethod = PhControlMethod::kNone;
     currentAnalysis.values[AnalysisElement::kTemperature] = temperature;
     PhFromPco2(cell, pco2, kWhatIfPass);
-    const float ph = cell.row[AnalysisElement::kPh];
+    // The pass shows its bicarbonate and carbonate in the reporting basis.
+    const ShownCarbonate shown = PassCarbonateShown(
+        resultsCarbonate.equilibriumCarbonicAcid, SaturationResults[27], SaturationResults[29],
+        reportingMode, currentAnalysis.values[AnalysisElement::kResultScale]);
+    const CellGasWater gas{cell.row[AnalysisElement::kPh], static_cast<float>(shown.h2co3),
+                           static_cast<float>(shown.bicarbonate / shown.h2co3InBasis),
+                           static_cast<float>(shown.carbonate / shown.h2co3InBasis)};
     phControlSettings.phControlMethod = method;
     currentAnalysis = blend;
     cell.row[AnalysisElement::kPh] = rowPh;
     cell.row[AnalysisElement::kPco2] = rowPco2;
-    return ph;
+    return gas;
+}
+
+// pH control of a cell of a pCO2 row starts from its gas water: its pH and
+// its carbonate, whose total the chemical keeps, in the working analysis and
+// in the dissolved CO2 its passes take.
+void StartFromGasWater(const CellGasWater& gas) {
+    float* cur = currentAnalysis.values;
+    cur[AnalysisElement::kPh] = gas.ph;
+    cur[AnalysisElement::kAcidity] = gas.h2co3;
+    cur[AnalysisElement::kMAlkalinity] = cur[AnalysisElement::kBicarbonate] = gas.bicarbonate;
+    cur[AnalysisElement::kPAlkalinity] = cur[AnalysisElement::kCarbonate] = gas.carbonate;
+    dissolvedCO2Copy = gas.h2co3;
+    referenceDissolvedCo2 = gas.h2co3;
 }
 
 void GeneralCell(MixGridRun& run, int i, int j) {
@@ -103,14 +134,13 @@ void GeneralCell(MixGridRun& run, int i, int j) {
     // With pCO2 rows a cell whose gas gives it a pH that its one chemical
     // cannot bring to the target keeps that pH with no dose: the cell without
     // control.
-    float gasPh = NAN;
     bool control = phControlSettings.phControlMethod != PhControlMethod::kNone;
     const uint16_t chosen = phControlSettings.phControlMethod;
     const bool oneChemical = chosen == PhControlMethod::kAcid || chosen == PhControlMethod::kAlkali;
-    if (oneChemical && run.varyPco2) {
-        gasPh = GasPhWithoutControl(cell, v, temperature);
-        control = !PhTargetOutOfReach(phControlSettings, gasPh, phControlSettings.targetPh);
-    }
+    CellGasWater gas{NAN, 0.0f, 0.0f, 0.0f};
+    if (control && run.varyPco2) gas = GasWaterWithoutControl(cell, v, temperature);
+    if (oneChemical && run.varyPco2)
+        control = !PhTargetOutOfReach(phControlSettings, gas.ph, phControlSettings.targetPh);
     const uint16_t method = phControlSettings.phControlMethod;
     if (!control) phControlSettings.phControlMethod = PhControlMethod::kNone;
     if (!run.varyPco2) {
@@ -124,12 +154,17 @@ void GeneralCell(MixGridRun& run, int i, int j) {
         // With pCO2 rows the control brings the cell to the target pH of the
         // pH-control settings; the row value is a partial pressure, not a pH.
         PhFromPco2(cell, v, kReferencePass);
-        // The control starts from the blend, whose figures the gas's pass
-        // replaced in the engine's records (seen failing: cells of a sixth of
-        // formation water in sea water dosed 12.3 mg/L of acid where the
-        // mixing profile dosed 7.6, calcite 3.95 for 4.04).
+        // The control starts from the blend's constants, whose figures the
+        // gas's pass replaced in the engine's records (seen failing: cells of
+        // a sixth of formation water in sea water dosed 12.3 mg/L of acid
+        // where the mixing profile dosed 7.6, calcite 3.95 for 4.04), and
+        // from the blend under the cell's gas, not the blend at its own pH
+        // (seen failing: hydrochloric acid to 5.0 made the cells of 1 to
+        // 15.5 atm the water at its typed pCO2 of 17 atm, calcite 0.41 at
+        // 120 F where the pCO2 profile's dosed points read 0.08 to 0.38).
         HandBlendToEngine(cell.blend, cell.blend.hydrogenActivity);
-        PrepareCellControl(cell, BlendedIonPh(cell));
+        PrepareCellControl(cell, gas.ph);
+        StartFromGasWater(gas);
         ControlCellPh(cell, phControlSettings.targetPh, temperature, true);
     }
 

@@ -131,14 +131,23 @@ void RunProfilePoints(ProfileRun& run) {
         // A point its chemical brought from its gas's pH to the target is the
         // water the dose made, its total carbonate held as Vary pH holds its
         // dosed water's, not the alkalinity a pass under its gas holds (as the
-        // cells of a pCO2 row).
+        // cells of a pCO2 row). That total is the point's own under its gas,
+        // not the surface water's (seen failing: hydrochloric acid to 5.0 at
+        // 1 to 15.5 atm showed the typed water at 5.0, pCO2 17.1 atm and its
+        // alkalinity at every dosed point; to 5.6, 4,092 mg/L of alkalinity
+        // against 1,457 without the acid).
         const uint16_t varyPco2 = c.engine.options.varyPco2;
         const bool dosedFromGas = run.underAxisGas && run.gasControl.dosed;
         if (dosedFromGas) c.engine.options.varyPco2 = 0;
+        const DosedPointCarbonate ownCarbonate(c, run.gasControl);
         FirstPass(run, k, ownAlkalinity);
-        // A point under its gas and not dosed takes no dose to settle.
-        if (!run.underAxisGas || dosedFromGas)
+        // A point under its gas and not dosed takes no dose to settle; a dosed
+        // one settles it from the pH its gas gave it.
+        if (!run.underAxisGas)
             SettlePointDose(c, pointPh, run.table.acidDose[k], run.table.alkaliDose[k]);
+        else if (dosedFromGas)
+            SettlePointDose(c, run.gasControl.startPh, pointPh, run.table.acidDose[k],
+                            run.table.alkaliDose[k]);
         const int half = kPointUnits * k + kPointUnits / 2;
         StepProgress(clock, half / 49, half, kWorkUnits);
         ClearDoseState(c.doseLimits);

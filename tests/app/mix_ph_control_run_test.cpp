@@ -760,31 +760,46 @@ TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
     }
 
     // Sea water injected into the formation water, controlled to pH 7.0, with
-    // pCO2 rows: the pCO2 only sets where the control starts from.
+    // pCO2 rows: each cell is the blend under its row's pCO2 at its
+    // temperature brought to the target, the carbonate that gas gave it kept
+    // by the dose. The formation water alone (0 %) is, row for row, its own
+    // pCO2 grid at its temperature, and at one pH more CO2 over a water holds
+    // more carbonate: each column's calcite rises with the row's pCO2 (seen
+    // failing: every row the mix at pH 7.0 from its own pH, whatever its gas,
+    // calcite 38.64 in the formation water's column at 0.01 atm and at 1.01).
     for (const auto& e : std::filesystem::directory_iterator(folder))
         if (e.path().extension() == ".DAT") std::filesystem::remove(e.path());
     const std::string formation = Fields(kFormation, 80) + "dialog 80 press 1\n";
     RunIn(formation + "menu 1032\n" + Fields(kSeaWater, 80) + "dialog 80 press 1\nmenu 1031\n" +
           formation + "menu 1030\n" + PhAxes(kFormation, 7.0, 8.2, "542", "545", 7.0) +
-          "menu 1042\ntext DisplayCycledValues mixv.txt\n"
+          "dialog 84 set 540 0.01\ndialog 84 set 541 1.01\ndialog 84 press 1\nmenu 1041\n"
           "dialog 88 set 580 0.01\ndialog 88 set 581 1.01\ndialog 88 press 1\nmenu 1047\n"
           "answer yes pH will be the plot variable\nmenu 1076\n" +
-          GridFileOf("1046", "MPC"));
-    const std::vector<double> mix = PageRow(Read("mixv.txt"), "Calcite");
-    ASSERT_EQ(mix.size(), 7u) << Read("mixv.txt");
+          GridFileOf("1046", "MPC") + GridFileOf("1040", "GC"));
     const GridFile grid = ReadGridFile(Read("MPC.DAT"));
+    const GridFile own = ReadGridFile(Read("GC.DAT"));
     ASSERT_EQ(grid.rows.size(), 7u) << Read("MPC.DAT");
+    ASSERT_EQ(own.rows.size(), 7u) << Read("GC.DAT");
+    const int atOwn = IndexIn(own.columns, kFormation.temperature);
+    const int alone = IndexIn(grid.columns, 0.0);
+    ASSERT_GE(atOwn, 0) << Read("GC.DAT");
+    ASSERT_GE(alone, 0) << Read("MPC.DAT");
     std::ostringstream differing;
-    for (const auto& [pco2, values] : grid.rows) {
+    for (size_t r = 0; r < grid.rows.size(); ++r) {
+        const auto& [pco2, values] = grid.rows[r];
         ASSERT_EQ(values.size(), 7u);
-        for (size_t j = 0; j < 7; ++j) {
-            const int k = static_cast<int>(std::lround(grid.columns[j] / (100.0 / 6.0)));
-            if (!SameWater(values[j], mix[static_cast<size_t>(k)]))
+        ASSERT_NEAR(own.rows[r].first, pco2, 1e-4 * pco2) << Read("GC.DAT") << Read("MPC.DAT");
+        const double cell = values[static_cast<size_t>(alone)];
+        const double water = own.rows[r].second[static_cast<size_t>(atOwn)];
+        if (!SameWater(cell, water))
+            differing << "pCO2 " << pco2 << ", 0 %: " << cell << " for " << water << "\n";
+        if (r == 0) continue;
+        for (size_t j = 0; j < 7; ++j)
+            if (!(values[j] > grid.rows[r - 1].second[j]))
                 differing << "pCO2 " << pco2 << ", " << grid.columns[j] << " %: " << values[j]
-                          << " for " << mix[static_cast<size_t>(k)] << "\n";
-        }
+                          << " not above " << grid.rows[r - 1].second[j] << "\n";
     }
-    EXPECT_EQ(differing.str(), "") << Read("MPC.DAT") << Read("mixv.txt");
+    EXPECT_EQ(differing.str(), "") << Read("MPC.DAT") << Read("GC.DAT");
 }
 
 // An acid alone cannot raise a pH nor an alkali alone lower it: each chemical

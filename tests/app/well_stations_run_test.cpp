@@ -291,6 +291,26 @@ struct Chemical {
 const Chemical kHcl{"543", "561", "Hydrochloric Acid", false, 104.26, "Chloride", 35.453};
 const Chemical kCaustic{"545", "563", "Caustic Soda", true, 40.0, "Sodium", 22.990};
 
+// The carbonate of each point of a species page: its alkalinity (meq/L) and
+// its total carbonate (mmol/L) from its dissolved CO2, bicarbonate and
+// carbonate, and that CO2 (mg/L).
+struct PointCarbonate {
+    std::vector<double> alkalinity;
+    std::vector<double> total;
+    std::vector<double> co2;
+};
+PointCarbonate CarbonateOf(const std::string& species) {
+    const std::vector<double> co2 = PageRow(species, "Dissolved CO2");
+    const std::vector<double> hco3 = PageRow(species, "Bicarbonate");
+    const std::vector<double> co3 = PageRow(species, "Carbonate");
+    PointCarbonate c{{}, {}, co2};
+    for (size_t k = 0; k < co2.size() && k < hco3.size() && k < co3.size(); ++k) {
+        c.alkalinity.push_back(hco3[k] / 61.0171 + 2.0 * co3[k] / 60.0089);
+        c.total.push_back(co2[k] / 44.0095 + hco3[k] / 61.0171 + co3[k] / 60.0089);
+    }
+    return c;
+}
+
 std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
     std::ostringstream s;
     const std::string water =
@@ -342,7 +362,17 @@ std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
 // alkalinity (an acid) or its dissolved CO2 (an alkali) can take (seen
 // failing: hydrochloric acid to 5.0 or 5.6, 2,526 to 11,046 mg/L at the points
 // already below both targets, the same for both, and 0.00 at the one point at
-// pH 5.44 an acid could bring to 5.0, which stayed at 5.44).
+// pH 5.44 an acid could bring to 5.0, which stayed at 5.44). The dosed point
+// is the point's own water under its gas that the dose made: its alkalinity
+// is the point's without control less the dose's equivalents (an acid) or
+// more (an alkali), its total carbonate the same (the chemical moves it
+// between CO2 and bicarbonate, the closed carbonate system), and its pCO2 the
+// gas over that water; the dosed cells of the pCO2 grid at the profile's
+// temperature are the same water, and the mixing grid of the water mixed with
+// itself is the pCO2 grid cell for cell (seen failing: hydrochloric acid to
+// 5.0, the points of 1 to 15.5 atm read pCO2 17.1 atm and alkalinity 1,458
+// whatever their dose, the typed water at 5.0; to 5.6, 1,311 mg/L of acid
+// raised the 1-atm point's alkalinity from 1,457 to 4,092).
 TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanReach) {
     RunAfresh(Co2FloodUnderControl(nullptr, 0.0));
     const std::string ownPage = Read("co2.txt");
@@ -359,6 +389,11 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
     const double alkalinity = PageRow(ownPage, "\"M\" Alkalinity").at(0) / 50.0445;
     const std::vector<double> co2 = PageRow(ownSpecies, "Dissolved CO2");
     ASSERT_EQ(co2.size(), 7u) << ownSpecies;
+    const std::vector<double> axis = PageRow(ownPage, "pCO2(");
+    const std::vector<double> ownM = PageRow(ownPage, "\"M\" Alkalinity");
+    const PointCarbonate own = CarbonateOf(ownSpecies);
+    ASSERT_EQ(axis.size(), 7u) << ownPage;
+    ASSERT_EQ(ownM.size(), 7u) << ownPage;
 
     int dosed = 0;
     int held = 0;
@@ -372,11 +407,17 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
             const std::vector<double> ion = PageRow(page, chemical->ion);
             const std::vector<double> ownIon = PageRow(ownPage, chemical->ion);
             const std::vector<double> calcite = PageRow(Read("co2v.txt"), "Calcite");
+            const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
+            const std::vector<double> pco2 = PageRow(page, "pCO2(");
+            const std::string species = Read("co2s.txt");
+            const PointCarbonate carbonate = CarbonateOf(species);
             ASSERT_EQ(ph.size(), 7u) << page;
             ASSERT_EQ(dose.size(), 7u) << page;
             ASSERT_EQ(ion.size(), 7u) << page;
             ASSERT_EQ(ownIon.size(), 7u) << ownPage;
             ASSERT_EQ(calcite.size(), 7u) << Read("co2v.txt");
+            ASSERT_EQ(m.size(), 7u) << page;
+            ASSERT_EQ(pco2.size(), 7u) << page;
             int reached = 0;
             int outOfReach = 0;
             for (size_t k = 0; k < 7; ++k) {
@@ -404,16 +445,47 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                 EXPECT_LE(meq, chemical->alkali ? co2[k] / 44.0095 : alkalinity)
                     << "point " << k << "\n"
                     << page;
+                // The dose's equivalents leave (an acid) or join (an alkali)
+                // the alkalinity of the point without control, on the page
+                // (mg/L as CaCO3) and in its species (meq/L). The dose is
+                // settled as Vary pH settles its own, on the dosed water's
+                // speciation, whose ion pairs the chemical's ions move: its
+                // alkalinity moved back to the gas's pH is the water's
+                // without the dose within 1 % of it (Vary pH's points of this
+                // water, 4.4 to 4.8, are 0.4 to 1.0 % off too).
+                const double moved = chemical->alkali ? meq : -meq;
+                EXPECT_NEAR(m[k], ownM[k] + moved * 50.0445, 0.01 * ownM[k] + 0.1)
+                    << "point " << k << ", " << meq << " meq\n"
+                    << page << ownPage;
+                EXPECT_NEAR(carbonate.alkalinity[k], own.alkalinity[k] + moved,
+                            0.01 * own.alkalinity[k] + 0.005)
+                    << "point " << k << ", " << meq << " meq\n"
+                    << species << ownSpecies;
+                // Its total carbonate is the point's under its gas (the pages
+                // show each species to 0.1 mg/L).
+                EXPECT_NEAR(carbonate.total[k], own.total[k], 0.005 * own.total[k] + 0.01)
+                    << "point " << k << "\n"
+                    << species << ownSpecies;
+                // Its pCO2 is the gas over the dosed water, Henry's law at
+                // the point's temperature and pressure from its own gas: the
+                // axis pCO2 scaled by the dissolved CO2. The chemical's ions
+                // salt the CO2 out, by more the more of them (3.4 % at the
+                // 99 meq/L of caustic soda the 30-atm point takes to 5.6);
+                // the page shows three figures.
+                EXPECT_NEAR(pco2[k], axis[k] * carbonate.co2[k] / co2[k],
+                            (0.015 + 0.0003 * meq) * pco2[k])
+                    << "point " << k << "\n"
+                    << page << species;
             }
             EXPECT_EQ(reached + outOfReach, 7);
             dosed += reached;
             held += outOfReach;
             // The cells of the water's own temperature out of reach, on the
             // pCO2 grid and on the mixing grid of pCO2 rows by temperature
-            // (the water mixed with itself), are those cells without control;
-            // each row is found by its pCO2, the file holding the rows as the
-            // graph shows them.
-            const std::vector<double> axis = PageRow(ownPage, "pCO2(");
+            // (the water mixed with itself), are those cells without control,
+            // and those in reach the profile's dosed points (the page shows
+            // two decimals); each row is found by its pCO2, the file holding
+            // the rows as the graph shows them.
             for (const char* file : {"C.DAT", "MC.DAT"}) {
                 SCOPED_TRACE(file);
                 const std::vector<std::vector<double>> grid = DataFileRows(Read(file));
@@ -431,7 +503,13 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                     ASSERT_GE(k, 0) << row[0] << "\n" << Read(file);
                     const bool reach =
                         chemical->alkali ? ownPh[k] < target - 0.005 : ownPh[k] > target + 0.005;
-                    if (reach) continue;
+                    if (reach) {
+                        ++compared;
+                        EXPECT_NEAR(row[column], calcite[k], 0.002 * calcite[k] + 0.006)
+                            << "row " << row[0] << "\n"
+                            << Read(file) << Read("co2v.txt");
+                        continue;
+                    }
                     for (const std::vector<double>& own : ownRows) {
                         if (std::fabs(own[0] - row[0]) > 1e-5 * std::fabs(row[0])) continue;
                         ++compared;
@@ -440,7 +518,19 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                             << Read(file) << ownFiles.at(file);
                     }
                 }
-                EXPECT_EQ(compared, outOfReach);
+                EXPECT_EQ(compared, 7);
+            }
+            // The water mixed with itself is, cell for cell, its own pCO2
+            // grid, the dosed cells of every temperature included.
+            const std::vector<std::vector<double>> grid = DataFileRows(Read("C.DAT"));
+            const std::vector<std::vector<double>> mixed = DataFileRows(Read("MC.DAT"));
+            ASSERT_EQ(mixed.size(), grid.size());
+            for (size_t r = 0; r < grid.size(); ++r) {
+                ASSERT_EQ(mixed[r].size(), grid[r].size()) << Read("MC.DAT");
+                for (size_t j = 1; j < grid[r].size(); ++j)
+                    EXPECT_NEAR(mixed[r][j], grid[r][j], 0.002 * grid[r][j] + 0.006)
+                        << "row " << grid[r][0] << ", column " << j << "\n"
+                        << Read("C.DAT") << Read("MC.DAT");
             }
             // Told once by the profile and once by each grid when a point is
             // out of reach, naming the chemical and the target.
