@@ -1,6 +1,8 @@
 // Binding of the global records for one driver run.
 #include "scenarios/frame/driver_context.h"
 
+#include <cmath>
+
 #include "engine/carbonate/carbonate_records.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/records.h"
@@ -44,5 +46,6 @@ DriverContext BindDriverContext(win::HWND owner) {
         pco2ProfileFlag,
         pco2ProfileFlagCopy,
         CurrentScenarioEngine(),
+        NAN,
     };
 }

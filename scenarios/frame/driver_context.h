@@ -66,6 +66,10 @@ struct DriverContext {
     uint32_t& pco2ProfileFlag;
     uint32_t& pco2ProfileFlagCopy;
     const ScenarioEngine& calls;
+    // The pH of the water a dose of carbon dioxide starts from, whose
+    // alkalinity the dosed water keeps: NaN for the surface water at its own
+    // pH; a point under a gas of its own, the pH that gas gives it.
+    float co2DoseStartPh;
 };
 
 DriverContext BindDriverContext(win::HWND owner);

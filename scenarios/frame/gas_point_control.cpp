@@ -54,8 +54,10 @@ GasPointControl ControlGasPoint(DriverContext& c, float gasPh) {
     return point;
 }
 
-DosedPointCarbonate::DosedPointCarbonate(const DriverContext& c, const GasPointControl& point)
-    : held_(point.dosed && !DosedWithCarbonDioxide(c.engine.control, c.out.acidDemand)),
+DosedPointCarbonate::DosedPointCarbonate(DriverContext& c, const GasPointControl& point)
+    : c_(c),
+      held_(point.dosed),
+      startPh_(c.co2DoseStartPh),
       h2co3_(referenceH2CO3),
       hco3_(referenceHCO3),
       co3_(referenceCO3),
@@ -64,6 +66,8 @@ DosedPointCarbonate::DosedPointCarbonate(const DriverContext& c, const GasPointC
     referenceH2CO3 = referenceDissolvedCo2 = point.gasH2co3;
     referenceHCO3 = point.gasHco3;
     referenceCO3 = point.gasCo3;
+    if (DosedWithCarbonDioxide(c.engine.control, c.out.acidDemand))
+        c.co2DoseStartPh = point.startPh;
 }
 
 DosedPointCarbonate::~DosedPointCarbonate() {
@@ -72,6 +76,7 @@ DosedPointCarbonate::~DosedPointCarbonate() {
     referenceHCO3 = hco3_;
     referenceCO3 = co3_;
     referenceDissolvedCo2 = dissolvedCo2_;
+    c_.co2DoseStartPh = startPh_;
 }
 
 uint16_t HoldOffControl(DriverContext& c, const GasPointControl& point) {

@@ -34,25 +34,27 @@ struct GasPointControl {
 // control, keeps the gas's pH and takes no dose.
 [[nodiscard]] GasPointControl ControlGasPoint(DriverContext& c, float gasPh);
 
-// The passes of a point its chemical dosed hold the carbonate of the point's
-// own water under its gas, whose total an acid or an alkali keeps (the closed
-// carbonate system), split at the target pH: the dosed water's alkalinity is
-// the gas's water's less the dose, its CO2 what that total holds at the
-// target. A what-if pass takes its carbonate species from the reference
-// figures of the surface water; while this holder lives they are the point's,
-// and the surface water's are put back when it ends. Nothing for a point
-// that took no dose, nor for one dosed with carbon dioxide: such a point keeps
-// its alkalinity, the surface water's (its gas brought no ion), which its
-// passes hold from the surface water at its own pH.
+// The passes of a point its chemical dosed start from the carbonate of the
+// point's own water under its gas. An acid or an alkali keeps its total (the
+// closed carbonate system), split at the target pH: the dosed water's
+// alkalinity is the gas's water's less the dose, its CO2 what that total holds
+// at the target. Carbon dioxide keeps its alkalinity, which the passes take
+// from that water at the pH its gas gave it, and adds to its total. A what-if
+// pass takes its carbonate species from the reference figures of the surface
+// water, and a dose of carbon dioxide starts from the surface water's pH;
+// while this holder lives they are the point's, and the surface water's are
+// put back when it ends. Nothing for a point that took no dose.
 class DosedPointCarbonate {
   public:
-    DosedPointCarbonate(const DriverContext& c, const GasPointControl& point);
+    DosedPointCarbonate(DriverContext& c, const GasPointControl& point);
     ~DosedPointCarbonate();
     DosedPointCarbonate(const DosedPointCarbonate&) = delete;
     DosedPointCarbonate& operator=(const DosedPointCarbonate&) = delete;
 
   private:
+    DriverContext& c_;
     bool held_;
+    float startPh_;
     float h2co3_;
     float hco3_;
     float co3_;

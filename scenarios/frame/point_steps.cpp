@@ -1,6 +1,7 @@
 // Steps shared by the points of the profiles and the cells of the grids.
 #include "scenarios/frame/point_steps.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "common/index_code.h"
@@ -44,16 +45,18 @@ void RunGivenSpeciesPass(DriverContext& c, uint16_t passMode, uint16_t stepFlag,
     // A point brought to its pH by carbon dioxide keeps the alkalinity it had
     // at the pH the dose starts from: the CO2 brings no ion and adds to the
     // total carbonate. The water before the dose gives that alkalinity (a
-    // stand-in engine speciates nothing to give it). The dose is the carbon
-    // dioxide the water took: the carbonate the dosed water shows over the
-    // water before the dose at the same conditions.
+    // stand-in engine speciates nothing to give it): the surface water at its
+    // own pH, or a point's own water under its gas at the pH the gas gave it
+    // (its carbonate then the reference figures, see DosedPointCarbonate). The
+    // dose is the carbon dioxide the water took: the carbonate the dosed water
+    // shows over the water before the dose at the same conditions.
     const bool carbonDioxide = passMode == PassMode::kWhatIf &&
                                DosedWithCarbonDioxide(c.control, c.out.acidDemand) &&
                                SettlesPhDoses();
     ShownCarbonate undosed{};
     if (carbonDioxide) {
         const WaterAnalysis dosed = c.current;
-        w[AE::kPh] = c.surface.values[AE::kPh];
+        w[AE::kPh] = std::isnan(c.co2DoseStartPh) ? c.surface.values[AE::kPh] : c.co2DoseStartPh;
         c.calls.runCalculationsAnswersReplaced();
         heldAlkalinity = speciation.passAlkalinity;
         undosed = PassCarbonate(c);

@@ -288,8 +288,12 @@ struct Chemical {
 };
 // Equivalent weights from the molar masses: 35 % hydrochloric acid 36.461 /
 // 0.35 = 104.2; caustic soda 40.00; the ions chloride 35.453, sodium 22.990.
+// Carbon dioxide brings no ion and moves no alkalinity: its "equivalent" is
+// its molar mass, 44.0095 mg per mmol of carbonate it adds, and the chloride
+// it leaves alone stands for its ion.
 const Chemical kHcl{"543", "561", "Hydrochloric Acid", false, 104.26, "Chloride", 35.453};
 const Chemical kCaustic{"545", "563", "Caustic Soda", true, 40.0, "Sodium", 22.990};
+const Chemical kCo2{"544", "562", "Carbon Dioxide", false, 44.0095, "Chloride", 0.0};
 
 // The carbonate of each point of a species page: its alkalinity (meq/L) and
 // its total carbonate (mmol/L) from its dissolved CO2, bicarbonate and
@@ -328,6 +332,9 @@ std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
          "dialog 84 click 1505\ndialog 84 set 534 120\ndialog 84 set 532 342\n"
          "dialog 84 set 536 3000\ndialog 84 set 537 7394.0887\ndialog 84 set 533 4.4\n"
          "dialog 84 set 530 5.6\ndialog 84 set 540 1\ndialog 84 set 541 30\n";
+    // Carbon dioxide is questioned below pH 6.8; the run goes on.
+    if (chemical == &kCo2)
+        for (int box = 0; box < 40; ++box) s << "answer no WARNING: CO2 is not recommended\n";
     if (chemical != nullptr)
         s << "dialog 84 click " << (chemical->alkali ? "587" : chemical->button)
           << "\ndialog 84 click " << (chemical->alkali ? chemical->button : "588")
@@ -372,7 +379,12 @@ std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
 // itself is the pCO2 grid cell for cell (seen failing: hydrochloric acid to
 // 5.0, the points of 1 to 15.5 atm read pCO2 17.1 atm and alkalinity 1,458
 // whatever their dose, the typed water at 5.0; to 5.6, 1,311 mg/L of acid
-// raised the 1-atm point's alkalinity from 1,457 to 4,092).
+// raised the 1-atm point's alkalinity from 1,457 to 4,092). Carbon dioxide
+// brings no ion: its dosed point keeps the alkalinity of the point without
+// control, its total carbonate gains the dose (seen failing: to 5.0 the points
+// of 1 to 15.5 atm held the typed water's 216.6 mmol/L of carbonate for a dose
+// of 0.01 mg/L; to 5.6 the 1-atm point read alkalinity 4,090 for 1,457 and
+// pCO2 12.0 atm for 4.0).
 TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanReach) {
     RunAfresh(Co2FloodUnderControl(nullptr, 0.0));
     const std::string ownPage = Read("co2.txt");
@@ -397,7 +409,11 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
 
     int dosed = 0;
     int held = 0;
-    for (const Chemical* chemical : {&kHcl, &kCaustic}) {
+    // Per chemical, the points it dosed and held off over both targets.
+    std::map<const Chemical*, int> dosedBy;
+    std::map<const Chemical*, int> heldBy;
+    for (const Chemical* chemical : {&kHcl, &kCaustic, &kCo2}) {
+        const bool gas = chemical == &kCo2;
         for (double target : {5.0, 5.6}) {
             SCOPED_TRACE(std::string(chemical->row) + " to pH " + std::to_string(target));
             RunAfresh(Co2FloodUnderControl(chemical, target));
@@ -441,10 +457,13 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                     << "point " << k << "\n"
                     << page;
                 // An acid takes no more than the alkalinity, an alkali no more
-                // than the CO2 it turns into bicarbonate.
-                EXPECT_LE(meq, chemical->alkali ? co2[k] / 44.0095 : alkalinity)
-                    << "point " << k << "\n"
-                    << page;
+                // than the CO2 it turns into bicarbonate; carbon dioxide adds
+                // its own to the carbonate (below).
+                if (!gas) {
+                    EXPECT_LE(meq, chemical->alkali ? co2[k] / 44.0095 : alkalinity)
+                        << "point " << k << "\n"
+                        << page;
+                }
                 // The dose's equivalents leave (an acid) or join (an alkali)
                 // the alkalinity of the point without control, on the page
                 // (mg/L as CaCO3) and in its species (meq/L). The dose is
@@ -452,8 +471,9 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                 // speciation, whose ion pairs the chemical's ions move: its
                 // alkalinity moved back to the gas's pH is the water's
                 // without the dose within 1 % of it (Vary pH's points of this
-                // water, 4.4 to 4.8, are 0.4 to 1.0 % off too).
-                const double moved = chemical->alkali ? meq : -meq;
+                // water, 4.4 to 4.8, are 0.4 to 1.0 % off too). Carbon dioxide
+                // moves none: the point keeps its own water's alkalinity.
+                const double moved = gas ? 0.0 : chemical->alkali ? meq : -meq;
                 EXPECT_NEAR(m[k], ownM[k] + moved * 50.0445, 0.01 * ownM[k] + 0.1)
                     << "point " << k << ", " << meq << " meq\n"
                     << page << ownPage;
@@ -462,8 +482,11 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                     << "point " << k << ", " << meq << " meq\n"
                     << species << ownSpecies;
                 // Its total carbonate is the point's under its gas (the pages
-                // show each species to 0.1 mg/L).
-                EXPECT_NEAR(carbonate.total[k], own.total[k], 0.005 * own.total[k] + 0.01)
+                // show each species to 0.1 mg/L), with carbon dioxide's dose
+                // (mmol/L) added to it.
+                const double added = gas ? meq : 0.0;
+                EXPECT_NEAR(carbonate.total[k], own.total[k] + added,
+                            0.005 * (own.total[k] + added) + 0.01)
                     << "point " << k << "\n"
                     << species << ownSpecies;
                 // Its pCO2 is the gas over the dosed water, Henry's law at
@@ -472,14 +495,37 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
                 // salt the CO2 out, by more the more of them (3.4 % at the
                 // 99 meq/L of caustic soda the 30-atm point takes to 5.6);
                 // the page shows three figures.
-                EXPECT_NEAR(pco2[k], axis[k] * carbonate.co2[k] / co2[k],
-                            (0.015 + 0.0003 * meq) * pco2[k])
+                if (!gas) {
+                    EXPECT_NEAR(pco2[k], axis[k] * carbonate.co2[k] / co2[k],
+                                (0.015 + 0.0003 * meq) * pco2[k])
+                        << "point " << k << "\n"
+                        << page << species;
+                    continue;
+                }
+                // Carbon dioxide makes the point the water of its own
+                // alkalinity and ions whose gas gives it the target: the
+                // gas of the points without control whose pH brackets the
+                // target, taken between them as a tenfold gas takes a unit
+                // of pH (the linear rule above is 7 % off at the 17-fold gas
+                // carbon dioxide puts over the 1-atm point to 5.0, where the
+                // gas's fugacity has fallen from its pressure). The pages show
+                // the pH to two decimals, a pCO2 of 1.2 %.
+                int below = -1;
+                for (size_t a = 0; a + 1 < 7; ++a)
+                    if (ownPh[a] >= target && target >= ownPh[a + 1]) below = static_cast<int>(a);
+                ASSERT_GE(below, 0) << ownPage;
+                const size_t a = static_cast<size_t>(below);
+                const double share = (ownPh[a] - target) / (ownPh[a] - ownPh[a + 1]);
+                const double bracketed = axis[a] * std::pow(axis[a + 1] / axis[a], share);
+                EXPECT_NEAR(pco2[k], bracketed, 0.025 * bracketed)
                     << "point " << k << "\n"
-                    << page << species;
+                    << page << ownPage;
             }
             EXPECT_EQ(reached + outOfReach, 7);
             dosed += reached;
             held += outOfReach;
+            dosedBy[chemical] += reached;
+            heldBy[chemical] += outOfReach;
             // The cells of the water's own temperature out of reach, on the
             // pCO2 grid and on the mixing grid of pCO2 rows by temperature
             // (the water mixed with itself), are those cells without control,
@@ -545,8 +591,14 @@ TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanRea
             EXPECT_EQ(times, outOfReach > 0 ? 3 : 0) << log;
         }
     }
-    // Hydrochloric acid reaches one point to 5.0 and none to 5.6, caustic soda
-    // six to 5.0 and all seven to 5.6.
-    EXPECT_EQ(dosed, 14);
-    EXPECT_EQ(held, 14);
+    // Hydrochloric acid reaches the four points of 1 to 15.5 atm to 5.0 and
+    // the 1-atm point to 5.6, caustic soda the other three to 5.0 and the
+    // other six to 5.6; carbon dioxide, an acid, the points hydrochloric acid
+    // reaches.
+    EXPECT_EQ(dosedBy[&kHcl], 5);
+    EXPECT_EQ(dosedBy[&kCaustic], 9);
+    EXPECT_EQ(dosedBy[&kCo2], dosedBy[&kHcl]);
+    EXPECT_EQ(heldBy[&kCo2], heldBy[&kHcl]);
+    EXPECT_EQ(dosed, 19);
+    EXPECT_EQ(held, 23);
 }
