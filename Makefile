@@ -1,7 +1,8 @@
 # Tarvex: the two everyday commands.
-#   make test   install what is missing, build with sanitizers, and the seeded runs of the
-#               whole program optimised (in build-run/, beside the program `make run` builds),
-#               run every test and a short seeded run of every fuzz target
+#   make test   install what is missing, build with sanitizers, the seeded runs of the
+#               whole program optimised (in build-run/, beside the program `make run` builds)
+#               and the fuzz targets (in build-fuzz/), run every test and a short seeded run
+#               of every fuzz target side by side
 #   make run    install what is missing, build the program, its engine harness, the
 #               sample products and the technical manual (optimised, no sanitizers, in build-run/), open the program
 #               on the X display (DISPLAY set), or without one run it headless on the
@@ -26,12 +27,14 @@ RUN_TARGETS = tarvex tarvex-engine sample_products manual
 deps:
 	@sh tools/install_deps.sh
 
-# The sanitizer build runs the seeded runs from the optimised tree of `make run`.
+# The sanitizer build runs the seeded runs from the optimised tree of `make run`, and the
+# fuzz targets' smoke runs from their clang tree.
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_SANITIZE=ON \
-	  -DTARVEX_SEEDED_RUNS_BUILD=$(abspath $(RUN_BUILD)) >/dev/null
+	  -DTARVEX_SEEDED_RUNS_BUILD=$(abspath $(RUN_BUILD)) \
+	  -DTARVEX_FUZZ_BUILD=$(abspath $(FUZZ_BUILD)) >/dev/null
 
-build: configure seeded-build
+build: configure seeded-build fuzz
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The seeded runs' test binary, optimised, and what it drives (the program, its sample
@@ -43,7 +46,6 @@ test: build
 	@cd $(BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz-smoke
 
 run-configure: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEX_SANITIZE=OFF >/dev/null

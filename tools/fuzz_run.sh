@@ -4,6 +4,7 @@
 #   tools/fuzz_run.sh smoke BUILD          every target: replay its seeds and regression files
 #                                          once, then a seeded run of 20000 inputs or 90
 #                                          seconds, whichever ends first
+#   tools/fuzz_run.sh smoke BUILD NAME     the same for the one target fuzz_NAME (a test entry)
 #   tools/fuzz_run.sh long BUILD SECONDS   every target fuzzes SECONDS side by side
 #
 # Targets run in parallel, at most one per core. Each writes its log to
@@ -17,6 +18,8 @@ cd "$(dirname "$0")/.."
 mode=${1:-}
 build=${2:-build-fuzz}
 seconds=${3:-600}
+only=""
+[ "$mode" = smoke ] && only=${3:-}
 case "$mode" in
 smoke | long) ;;
 *)
@@ -81,12 +84,17 @@ for source in fuzz/*_fuzz.cpp; do
     [ -f "$source" ] || continue
     name=${source##*/}
     name=${name%_fuzz.cpp}
+    [ -n "$only" ] && [ "$name" != "$only" ] && continue
     if [ ! -x "$build/fuzz/fuzz_$name" ]; then
         echo "fuzz-$mode: $build/fuzz/fuzz_$name is missing (run make fuzz)" >&2
         exit 2
     fi
     targets+=("$build/fuzz/fuzz_$name")
 done
+if [ -n "$only" ] && [ "${#targets[@]}" -eq 0 ]; then
+    echo "fuzz-$mode: fuzz/${only}_fuzz.cpp is no target" >&2
+    exit 2
+fi
 if [ "${#targets[@]}" -eq 0 ]; then
     echo "fuzz-$mode: no fuzz targets in fuzz/"
     exit 0

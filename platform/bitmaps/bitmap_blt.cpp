@@ -26,10 +26,21 @@ Image32 CutImage(const Surface& view, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return out;
     out.width = w;
     out.height = h;
-    out.pixels.assign(static_cast<std::size_t>(w) * h, 0x00FFFFFFu);
     // The columns of the view the rectangle covers; the rest stay white.
     const int i0 = std::clamp(-x, 0, w);
     const int i1 = std::clamp(view.width - x, i0, w);
+    if (i0 == 0 && i1 == w && y >= 0 && y + h <= view.height) {
+        // Wholly inside the view: each row taken as it is, without a white
+        // fill first.
+        out.pixels.reserve(static_cast<std::size_t>(w) * h);
+        for (int j = 0; j < h; ++j) {
+            const std::uint32_t* row = view.Row(y + j) + x;
+            out.pixels.insert(out.pixels.end(), row, row + w);
+        }
+        for (std::uint32_t& p : out.pixels) p &= 0x00FFFFFFu;
+        return out;
+    }
+    out.pixels.assign(static_cast<std::size_t>(w) * h, 0x00FFFFFFu);
     for (int j = 0; j < h; ++j) {
         const int sy = y + j;
         if (sy < 0 || sy >= view.height) continue;
@@ -220,7 +231,8 @@ void BlitVector(Canvas& canvas, const DcState& s, const RECT& d, bool flipX, boo
 void DrawImage(DeviceContext& dc, int x, int y, int width, int height, const Image32& picture,
                DWORD rop) {
     if (picture.width <= 0 || picture.height <= 0 || width == 0 || height == 0) return;
-    Record(dc, ops::Image{RECT{x, y, width, height}, picture, rop});
+    // The record holds a copy of the picture: made only for a recording.
+    if (dc.recording) Record(dc, ops::Image{RECT{x, y, width, height}, picture, rop});
     Canvas canvas(dc);
     if (!canvas.Ok()) return;
     const Xform xf = DrawXform(dc.state);
@@ -261,6 +273,60 @@ bool SourcePicture(DeviceContext& src, const DeviceContext& dest, int x, int y, 
     return true;
 }
 
+// A plain copy of a colour source onto a colour raster at the same size, the
+// commonest blit (a window painted from its memory bitmap): each visible run
+// taken straight from the source's rows, as the general path would give it
+// through a cut picture. False, having drawn nothing, where it does not apply:
+// then the general path draws.
+bool CopyUnscaled(DeviceContext& d, DeviceContext& s, int x, int y, int w, int h, int srcX,
+                  int srcY) {
+    if (d.recording || w <= 0 || h <= 0) return false;
+    if (s.kind == DcKind::Memory && s.state.bitmap != nullptr && s.state.bitmap->bitsPixel == 1 &&
+        !s.state.bitmap->dibSection)
+        return false;  // black and white become the destination's colours
+    const Xform sxf = DrawXform(s.state);
+    const POINT sa = ToDevicePixel(sxf, srcX, srcY);
+    const POINT sb = ToDevicePixel(sxf, srcX + w, srcY + h);
+    const Xform dxf = DrawXform(d.state);
+    const POINT a = ToDevicePixel(dxf, x, y);
+    const POINT b = ToDevicePixel(dxf, x + w, y + h);
+    if (sb.x <= sa.x || sb.y <= sa.y || b.x - a.x != sb.x - sa.x || b.y - a.y != sb.y - sa.y)
+        return false;
+    const PixelSource pixels = ReadPixels(s);
+    if (pixels.view.Empty()) return false;
+    Canvas canvas(d);
+    if (!canvas.Ok()) return true;  // nothing to draw on, as the general path finds
+    const Surface& to = canvas.Pixels();
+    if (canvas.IsVector() || canvas.IsMono() || to.Empty()) return false;
+    const Surface& from = pixels.view;
+    // A copy within one surface may overlap: the general path cuts it first.
+    if (from.pixels == to.pixels) return false;
+    const int x0 = std::max<int>(0, a.x), x1 = std::min<int>(to.width, b.x);
+    const int y0 = std::max<int>(0, a.y), y1 = std::min<int>(to.height, b.y);
+    std::vector<std::pair<int, int>> runs;
+    for (int row = y0; row < y1; ++row) {
+        const int sy = sa.y + (row - a.y);
+        std::uint32_t* out = to.Row(row);
+        canvas.VisibleRuns(row, x0, x1, &runs);
+        const bool rowInside = sy >= 0 && sy < from.height;
+        for (const auto& [first, last] : runs) {
+            // Source columns past the source's edges are white.
+            const int shift = sa.x - a.x;
+            const int in0 = rowInside ? std::clamp(-shift, first, last) : last;
+            const int in1 = rowInside ? std::clamp(from.width - shift, in0, last) : last;
+            std::fill(out + first, out + in0, 0x00FFFFFFu);
+            if (in1 > in0) {
+                const std::uint32_t* line = from.Row(sy) + (in0 + shift);
+                std::transform(line, line + (in1 - in0), out + in0,
+                               [](std::uint32_t p) { return p & 0x00FFFFFFu; });
+            }
+            std::fill(out + in1, out + last, 0x00FFFFFFu);
+        }
+    }
+    canvas.MarkDirty();
+    return true;
+}
+
 }  // namespace
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
@@ -270,6 +336,9 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     if (!RopUsesSource(rop)) return PatBlt(dest, x, y, width, height, rop);
     DeviceContext* s = AsDc(src);
     if (s == nullptr || srcWidth == 0 || srcHeight == 0) return FALSE;
+    if (rop == SRCCOPY && width == srcWidth && height == srcHeight &&
+        CopyUnscaled(*d, *s, x, y, width, height, srcX, srcY))
+        return TRUE;
     Image32 picture;
     if (!SourcePicture(*s, *d, srcX, srcY, srcWidth, srcHeight, &picture)) return FALSE;
     // The picture is taken upright from the source; opposite signs of the two

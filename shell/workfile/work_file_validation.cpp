@@ -363,7 +363,8 @@ class Checker : public RecordVisitor {
     // Not a number, infinite, or beyond the 1e37 that the engine bounds every
     // value it stores with (engine/pipeline/numbers/clamp_to_float.h).
     void NotFinite(int index, double v, const std::string& which = {}) {
-        const std::string name = which + ValueName(record_, index);
+        // Named only when it fails: every value of every table passes here.
+        auto name = [&] { return which + ValueName(record_, index); };
         // The analyses the older reader repairs hold whatever it makes 0. The
         // results of an older file that no calculation gives are let go before
         // these checks (ForgetUnusableResults): what is left beyond the bound
@@ -374,11 +375,11 @@ class Checker : public RecordVisitor {
                                    ? static_cast<double>(static_cast<float>(kLargestInAnalysis))
                                    : kLargestStored;
         if (std::isnan(v))
-            Fail(name + " is not a number");
+            Fail(name() + " is not a number");
         else if (!std::isfinite(v))
-            Fail(name + " is infinite");
+            Fail(name() + " is infinite");
         else if (!repaired && std::fabs(v) > largest)
-            Fail(name + " (" + Number(v) + ") is beyond any the program stores");
+            Fail(name() + " (" + Number(v) + ") is beyond any the program stores");
     }
     // The pair every dialog that edits it checks: the what-if high pH not
     // below the low. (The mixing percentages may be equal: the Change Range
