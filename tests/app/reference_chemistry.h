@@ -1,7 +1,8 @@
 // The chemistry the seeded runs hold the program's pages to, from published
 // fits and constants (not the program's tables): Henry's law for CO2 with the
 // gas's fugacity and the pressure term of its dissolved volume, the carbonic
-// acid's two dissociations and the activity of an ion in a dilute water.
+// acid's two dissociations, H2S's first, the pKa of ammonium, boric and silicic
+// acid, and the activity of an ion in a dilute water.
 // Temperatures in kelvin, pressures in atm.
 #pragma once
 
@@ -35,6 +36,21 @@ inline double LogK1(double t) {
 inline double LogK2(double t) {
     return -107.8871 - 0.03252849 * t + 5151.79 / t + 38.92561 * std::log10(t) -
            563713.9 / (t * t);
+}
+
+// log10 of the first dissociation constant of hydrogen sulfide, H2S(aq) =
+// HS- + H+, at 1 atm: the analytic expression of WATEQ4F (Ball and Nordstrom
+// 1991), log K = 11.17 - 0.02386 T - 3279/T (-6.94 at 25 C, -6.52 at 100 C,
+// -7.05 at 200 C).
+inline double LogKH2s(double t) {
+    return 11.17 - 0.02386 * t - 3279.0 / t;
+}
+
+// pKa of the ammonium ion, NH4+ = NH3 + H+ (Bates and Pinching 1949, 0 to
+// 50 C, its form taken on past that): pKa = 0.09018 + 2729.92/T, 9.25 at
+// 25 C.
+inline double PkaAmmonium(double t) {
+    return 0.09018 + 2729.92 / t;
 }
 
 // The change of log10 K with pressure of a reaction of volume change dv
@@ -128,6 +144,17 @@ inline double LogGammaNeutral(double i) {
 // (kcal/mol), van 't Hoff.
 inline double LogKVantHoff(double logK25, double deltaHKcal, double t) {
     return logK25 - deltaHKcal * 1000.0 / (2.302585 * 1.987204) * (1.0 / t - 1.0 / 298.15);
+}
+
+// pKa of boric acid, B(OH)3 + H2O = B(OH)4- + H+, and of silicic acid,
+// H4SiO4 = H3SiO4- + H+: 9.24 and 9.83 at 25 C moved by their heats of
+// reaction, 3.224 and 6.12 kcal/mol (van 't Hoff; the constants of phreeqc.dat
+// and wateq4f.dat).
+inline double PkaBoricAcid(double t) {
+    return -LogKVantHoff(-9.24, 3.224, t);
+}
+inline double PkaSilicicAcid(double t) {
+    return -LogKVantHoff(-9.83, 6.12, t);
 }
 
 // The metal ions a water's carbonate and bicarbonate pair with, their molalities
