@@ -1140,36 +1140,87 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
 }
 
 // Calcite dissolves less the hotter its water: heated closed (the pH following
-// the temperature, `page` and its values page `values`), a water's calcite
-// ratio does not fall from one point to the next by more than the page's
-// rounding (its last two decimals and 0.2 % of the ratio's figures) and 3 %: the
-// pH that follows the temperature is the program's correction, which may take
-// a few hundredths more off an alkaline water's pH than a closed speciation
-// does (a step of 0.01 in the log). A fit extended past its range falls
-// faster: sea water heated from 38 to 260 F once fell 17 % a step. Steps up to
-// 200 C are held: above it, where the profile of a water drawn near 200 C
-// goes, no published fit stands behind the program's constants or these
-// checks (a water heated closed from 191 C, pH 8.87, its alkalinity mostly
-// hydroxide, rose to calcite 120.1 at 475 K and fell from there, 91.4 at
-// 497 K, 5 to 11 % a step; the same with the program's fits carried on to
-// 250 C instead of in 1/T).
+// the temperature, `page` and its values page `values`), a water whose
+// alkalinity the carbonate carries keeps its calcite ratio from falling from
+// one point to the next by more than the page's rounding (its last two
+// decimals and 0.2 % of the ratio's figures) and 3 %: the pH that follows the
+// temperature is the program's correction, which may take a few hundredths
+// more off an alkaline water's pH than a closed speciation does (a step of
+// 0.01 in the log). A fit extended past its range falls faster: sea water
+// heated from 38 to 260 F once fell 17 % a step.
+//
+// Where hydroxide carries a share of the alkalinity, heating closed keeps the
+// hydroxide and the pH falls with water's ion product, faster than the
+// carbonate ion's share can stand: calcite falls though its solubility falls
+// too (a water at 25 C, pH 9.09, 0.22 meq of alkalinity, 6 % of it hydroxide,
+// fell 10 % a step; a brine at 25 C, pH 9.7, 9 % a step, the pH 0.75 lower
+// over 33 C; a water at 191 C, pH 8.87, its alkalinity mostly hydroxide, rose
+// to 202 C and fell from there, 5 to 11 % a step). The hydroxide at each point
+// is water's ion product over the page's pH (Marshall and Franck, above),
+// OH-'s activity by the Davies equation at the drawn water's ionic strength
+// (the pages show none; above 0.5, where the equation turns, at 0.5: an
+// activity coefficient near its least, which puts the hydroxide no lower than
+// the model's), in mol/kg of water against the "M" row in meq per litre or
+// per kilogram as the page, which a brine's litre holds less of (so the share
+// errs high). The step is held where the hydroxide is under
+// HydroxideShareHeld(t) of the "M" alkalinity at both its points, t its
+// colder.
+constexpr double kIonicStrengthOfTheLeastActivity = 0.5;
+// The share of hydroxide past which calcite may fall by more than the 3.2 %
+// allowed on a step of 10 F heated closed: 0.5 % at 40 F, 1.2 % at 25 C,
+// 4.3 % at 60 C, 10 % at 80 C, 45 % at 100 C, over 70 % above 120 C, by the free
+// ions' closed speciation with the constants of reference_chemistry.h, its
+// least over pH 7 to 11 (near pH 8.4, where the carbonate ion is fewest
+// beside the bicarbonate). Taken as 1.1 % at 25 C doubling every 18 C, under
+// it at every temperature, and never past 10 %: the hotter the water, the more
+// the closed speciation lets hydroxide carry, but the rise is calcite's in a
+// water whose carbonate carries its alkalinity (nine tenths of it at least),
+// and past 200 C the program carries its constants on in 1/T (the water at
+// 191 C above, its hydroxide the whole alkalinity, fell from 202 C).
+constexpr double kMostHydroxideShareHeld = 0.10;
+double HydroxideShareHeld(double kelvin) {
+    return std::min(kMostHydroxideShareHeld,
+                    0.011 * std::pow(2.0, (kelvin - reference_chemistry::Kelvin(25.0)) / 18.0));
+}
 void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& page,
                                  const std::string& values, const std::string& name) {
+    namespace rc = reference_chemistry;
     SCOPED_TRACE(name + ", calcite heated closed");
     const std::vector<double> t = PageRow(page, "Temperature(");
     const std::vector<double> kelvin = KelvinRow(w, page);
+    const std::vector<double> ph = PageRow(page, "pH ");
+    const std::vector<double> p = AtmospheresRow(page, "Pressure(");
+    const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
     ASSERT_EQ(t.size(), 7u) << page;
+    ASSERT_EQ(ph.size(), 7u) << page;
+    ASSERT_EQ(p.size(), 7u) << page;
+    ASSERT_EQ(m.size(), 7u) << page;
+    const double i = std::min(IonicStrength(w), kIonicStrengthOfTheLeastActivity);
+    // The hydroxide's share of the "M" alkalinity at point k (meq as the page).
+    constexpr double kCaCO3PerMeq = 50.04;
+    const auto hydroxideShare = [&](size_t k) {
+        const double alkalinity = w.basis == 2 ? m[k] : m[k] / kCaCO3PerMeq;
+        const double hydroxide =
+            1000.0 * std::pow(10.0, rc::LogKw(kelvin[k], p[k]) + ph[k] -
+                                        rc::LogGammaDavies(1, i, kelvin[k]));
+        return alkalinity > 0.0 ? hydroxide / alkalinity : INFINITY;
+    };
     double before = NAN;
-    for (int k = 0; k < 7; ++k) {
-        const std::map<std::string, double> ratios = ProfileRatios(values, k);
+    for (size_t k = 0; k < 7; ++k) {
+        const std::map<std::string, double> ratios = ProfileRatios(values, static_cast<int>(k));
         const double calcite = ratios.count("calc") != 0 ? ratios.at("calc") : NAN;
         if (std::isfinite(calcite) && std::isfinite(before) && t[k] > t[k - 1] &&
-            kelvin[static_cast<size_t>(k)] <= kFitsTopKelvin) {
-            ++chemistryChecks.closedHeating;
-            EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
-                << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
-                << before << "\n"
-                << values;
+            std::isfinite(ph[k]) && std::isfinite(ph[k - 1])) {
+            const double held = HydroxideShareHeld(kelvin[k - 1]);
+            const double shareBefore = hydroxideShare(k - 1), shareAfter = hydroxideShare(k);
+            if (shareBefore < held && shareAfter < held) {
+                ++chemistryChecks.closedHeating;
+                EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
+                    << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
+                    << before << ", hydroxide " << shareBefore << " and " << shareAfter
+                    << " of the alkalinity\n"
+                    << values;
+            }
         }
         before = calcite;
     }

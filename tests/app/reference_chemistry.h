@@ -72,6 +72,32 @@ inline double LogK2AtPressure(double t, double p) {
     return LogK2(t) + LogKPressureShift(t, p, -15.82 - 0.0219 * c, (1.13 - 0.1475 * c) * 1e-3);
 }
 
+// The density of liquid water on its saturation line (g/cm3): the auxiliary
+// equation of Wagner and Pruss (1993, the IAPWS supplementary release on
+// saturation properties), 0.997 at 25 C, 0.865 at 200 C, 0.799 at 250 C.
+inline double SaturatedWaterDensity(double t) {
+    const double tau = 1.0 - t / 647.096;
+    constexpr double b[] = {1.99274064, 1.09965342, -0.510839303,
+                            -1.75493479, -45.5170352, -6.74694450e5};
+    constexpr double e[] = {1.0 / 3.0, 2.0 / 3.0, 5.0 / 3.0, 16.0 / 3.0, 43.0 / 3.0, 110.0 / 3.0};
+    double r = 1.0;
+    for (int k = 0; k < 6; ++k) r += b[k] * std::pow(tau, e[k]);
+    return 0.322 * r;
+}
+
+// log10 of the ion product of water, H2O = H+ + OH-, at `t` and `p` atm: the
+// equation of Marshall and Franck (1981), good from 0 to 1000 C, at the
+// saturated liquid's density (-14.00 at 25 C, -12.27 at 100 C, -11.29 at
+// 200 C, -11.19 at 250 C), with the pressure's shift by the ionization's
+// volume change, -22.1 cm3/mol (Millero), taken at every temperature (0.39
+// in the log at 1,000 atm and 25 C).
+inline double LogKw(double t, double p) {
+    const double logRho = std::log10(SaturatedWaterDensity(t));
+    return -4.098 - 3245.2 / t + 2.2362e5 / (t * t) - 3.984e7 / (t * t * t) +
+           (13.957 - 1262.3 / t + 8.5641e5 / (t * t)) * logRho +
+           LogKPressureShift(t, p, -22.1, 0.0);
+}
+
 // The fugacity coefficient of CO2 gas at `t` and `p` by the Peng-Robinson
 // equation of state (Tc 304.2 K, Pc 72.8 atm, acentric factor 0.225): of the
 // roots of the cubic, the stable phase's (the lowest Gibbs energy).
