@@ -627,9 +627,9 @@ void ExpectRowsAreThePage(const std::string& water, const Basis& basis, const st
 
 // The field waters through every driver, in each reporting basis, before and
 // after the work file is saved and opened again. Every point at the water's
-// own temperature, pressure, pH and pCO2 is its page: the pH within 0.05, each
-// saturation ratio within 5 %, the alkalinity within 2 % of the typed (an
-// alkalinity does not change with the temperature, whatever the water's; seen
+// own temperature, pressure, pH and pCO2 is its page: the pH within its last
+// decimal, each saturation ratio within 0.75 %, the alkalinity within 2 % of
+// the typed (an alkalinity does not change with the temperature, whatever the water's; seen
 // failing near pH 4: the acid brine at 77 F 479.6 for 499.9 with the pH
 // following the temperature, the hot acid fresh water 92.7 for 90.7 at the
 // input pH). The mixes are the water mixed with itself, every ratio of them its page, and
@@ -688,6 +688,16 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
         EXPECT_GT(co2, 0.0) << surface;
     }
     const double mgLAlkalinity = own.alkalinity;
+    // A driver's point at the water's own conditions and its page are two
+    // solves of the same water, each settling within 0.1 % of its alkalinity
+    // (the carbonate search's tolerance): a saturation ratio moves by a few
+    // tenths of a percent with it (0.65 % at most, calcite at a well station of
+    // the cold brine typed with its pH2S, 289.12 for the page's 291.01), the
+    // dissolved CO2 by hundredths (0.003 % on the mixing profile), the pH by
+    // the last of its two decimals (the acid brine at 77 F, 4.29 for 4.30).
+    own.ratioShare = 0.0075;
+    own.co2Share = 0.002;
+    own.phAllowance = 0.0101;
 
     // The water mixed with itself on the multi-mix, as the first calculation of
     // a run and after its page, is the water: its pH, dissolved solids and
@@ -860,7 +870,8 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                     const std::vector<double> stations = CsvRow(well, mineral);
                     ASSERT_GT(stations.size(), first) << well;
                     for (size_t i = first; i < stations.size(); ++i)
-                        ExpectSame(own.ratios.at(MineralKey(mineral)), stations[i], 0.05,
+                        ExpectSame(own.ratios.at(MineralKey(mineral)), stations[i],
+                                   own.ratioShare,
                                    std::string("well station ") + mineral);
                 }
             }

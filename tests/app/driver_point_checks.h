@@ -275,8 +275,8 @@ struct OwnPage {
     double co2 = NAN;
     double co2Rounding = 0.06;
     // How far a point's saturation ratio may be from the page's (a share), and
-    // its pH: the field-water runs keep 5 % and 0.05, the generated run holds
-    // what two solves of the same water need.
+    // its pH: each run holds what two solves of the same water need, and sets
+    // it with its reason; these are the loosest the drivers were first held to.
     double ratioShare = 0.05;
     double phAllowance = 0.05;
     // The same for its dissolved CO2.

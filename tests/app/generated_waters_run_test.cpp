@@ -1,12 +1,14 @@
 // Waters no list names: a seeded generator draws them over the space the
-// forms take (40 to 350 F, 1 to 1,000 atm, fresh to 350 g/L, sour with and
-// without a pH2S, iron, barium, strontium, carbonate, pH 4 to 10), some typed
-// in other units and bases. Each goes through every driver as the first
-// calculation of a run and after another water; every driver's point at the
-// water's own conditions is its page, and the pages hold to the chemistry:
+// forms take (40 to 392 F, that is up to 200 C, 1 to 1,000 atm, fresh to
+// 350 g/L, sour with and without a pH2S, iron, barium, strontium, carbonate,
+// pH 4 to 10), some typed in other units and bases. Each goes through every
+// driver as the first calculation of a run and after another water; every
+// driver's point at the water's own conditions is its page, and the pages hold
+// to the chemistry:
 // carbonic acid's dissociation constants, Henry's law for CO2 with the gas's
-// fugacity and the pressure term of its volume, calcite heated closed and
-// aragonite beside calcite, by published fits stated in reference_chemistry.h.
+// fugacity and the pressure term of its volume, calcite heated closed,
+// aragonite beside calcite and H2S's dissociation in a sour water, by
+// published fits stated in reference_chemistry.h.
 // Under pH control each cell of the grids of pH rows is the water its dose
 // makes: Vary pH's, with the same chemicals, at the cell's pH.
 //
@@ -200,7 +202,7 @@ GeneratedWater Generate(uint64_t seed, size_t index) {
     m[kCl] = std::max(0.0, na + cations - anions) * 35.453;
     for (auto& [field, v] : m) v = std::round(v * 100.0) / 100.0;
     w.gravity = std::round(std::min(1.0 + 0.00069 * tds / 1000.0, 1.25) * 1000.0) / 1000.0;
-    w.temperatureF = d.Chance(0.2) ? 77.0 : std::round(d.Uniform(40.0, 350.0) * 10.0) / 10.0;
+    w.temperatureF = d.Chance(0.2) ? 77.0 : std::round(d.Uniform(40.0, 392.0) * 10.0) / 10.0;
     w.pressureAtm = d.Chance(0.3) ? 1.0 : d.LogUniform(1.0, 1000.0);
     w.temperatureUnit = d.Chance(0.5) ? 0 : 1 + d.Pick(2);
     w.pressureUnit = d.Chance(0.4) ? 0 : 1 + d.Pick(3);
@@ -809,10 +811,12 @@ void ExpectMixesAreTheDosedWater(const ChemicalPair& c, double target, bool sour
 }
 
 // A row of pressures on a page by the head of its label ("Pressure(", "pCO2("):
-// its values in atm.
+// its values in atm. The pages write bar as "(bars)" (seen failing: a water
+// typed at 167 bar read as 167 atm, its pCO2 axis's point at 166.8 atm, above
+// the water's 164.8, held to Henry's law as if below it).
 double AtmospheresOf(const std::string& label, double v) {
     if (label.find("(KPa)") != std::string::npos) return v / 101.325;
-    if (label.find("(bar)") != std::string::npos) return v * 0.986923;
+    if (label.find("(bar") != std::string::npos) return v * 0.986923;
     if (label.find("(psia)") != std::string::npos) return v / 14.6959;
     return v;
 }
@@ -866,6 +870,10 @@ struct ChemistryChecks {
     size_t henryAlongTheTemperature = 0;
     size_t closedHeating = 0;
     size_t aragoniteBelowCalcite = 0;
+    size_t bisulfide = 0;
+    size_t ammonia = 0;
+    size_t borate = 0;
+    size_t silicate = 0;
 };
 ChemistryChecks chemistryChecks;
 // The counts, told at the end of the run (of each share of it).
@@ -875,9 +883,11 @@ class ChemistryChecksTold : public ::testing::Environment {
         const ChemistryChecks& c = chemistryChecks;
         std::printf("checks of the chemistry: carbonic acid's first dissociation %zu, its second "
                     "%zu; Henry's law along the pCO2 %zu, along the temperature %zu; calcite "
-                    "heated closed %zu; aragonite not above calcite %zu\n",
+                    "heated closed %zu; aragonite not above calcite %zu; H2S's dissociation "
+                    "%zu; by their pKa ammonia %zu, borate %zu, silicate %zu\n",
                     c.firstDissociation, c.secondDissociation, c.henryAlongThePco2,
-                    c.henryAlongTheTemperature, c.closedHeating, c.aragoniteBelowCalcite);
+                    c.henryAlongTheTemperature, c.closedHeating, c.aragoniteBelowCalcite,
+                    c.bisulfide, c.ammonia, c.borate, c.silicate);
     }
 };
 [[maybe_unused]] ::testing::Environment* const chemistryChecksTold =
@@ -898,6 +908,10 @@ constexpr double kLeastSteps = 20.0;
 // hundredths of a log at most.
 constexpr double kDilute = 0.1;
 constexpr double kDissociationPressure = 50.0;
+// The top of the published fits of the constants the program and these checks
+// rest on (Plummer and Busenberg 1982, WATEQ4F): 200 C. Above it the program
+// carries its constants on in 1/T.
+constexpr double kFitsTopKelvin = 473.15;
 
 // The metals the water's carbonate pairs with, in mol/kg.
 reference_chemistry::PairingMetals PairingMetalsOf(const GeneratedWater& w) {
@@ -987,6 +1001,78 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
     }
 }
 
+// What the checks of H2S's first dissociation allow in its pKa: the
+// activity of HS- by the Davies equation against the program's own up to an
+// ionic strength of 0.1 (0.015: the pages of three seeds' sour waters, up to
+// 0.08 and 185 C, came within 0.013 of the reference besides what they leave
+// open), the page's pH to two decimals (0.005) and the pressure's shift of the
+// constant up to 50 atm, not taken in (0.02: a volume change of some
+// -15 cm3/mol at 25 C, Millero 1995, twice that hot). Besides, what the page
+// leaves open of the bisulfide (below), read only where it leaves the log of
+// its ratio to H2S within 0.1.
+constexpr double kBisulfideAllowance = 0.04;
+constexpr double kBisulfideReadable = 0.1;
+
+// A profile along which a sour water keeps its typed alkalinity (the
+// pressure profile, whose gas brings H2S and CO2 alike, and the temperature
+// profile with the pH following it, the water heated closed): at each point
+// the alkalinity the page's "M" row leaves out of the typed, less the
+// hydrogen ion's share, is its bisulfide, the rest of its H2S row molecular
+// H2S; their ratio at the point's pH is the one H2S's first dissociation
+// constant (WATEQ4F's expression) gives at its temperature, HS-'s activity by
+// the Davies equation and H2S's by 0.1 I. The page leaves open the "M" row's
+// rounding, the carbonate search's 0.1 % of the alkalinity, the H2S row's
+// rounding and the hydrogen ion's share, which near pH 4 sulfate may hold as
+// bisulfate.
+void ExpectBisulfideByItsConstant(const GeneratedWater& w, const std::string& page,
+                                  const std::string& name) {
+    namespace rc = reference_chemistry;
+    const double i = IonicStrength(w);
+    if (w.basis == 2 || i > kDilute) return;  // epm rows are equivalents
+    if (w.mgL.count(kH2s) == 0 && !(w.ph2sAtm > 0.0)) return;
+    SCOPED_TRACE(name + ", the dissociation of H2S at ionic strength " + std::to_string(i));
+    const std::vector<double> ph = PageRow(page, "pH ");
+    const std::vector<double> t = KelvinRow(w, page);
+    const std::vector<double> p = AtmospheresRow(page, "Pressure(");
+    const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
+    const std::vector<double> h2s = PageRow(page, "H2S (as H2S)");
+    ASSERT_EQ(ph.size(), 7u) << page;
+    ASSERT_EQ(t.size(), 7u) << page;
+    ASSERT_EQ(p.size(), 7u) << page;
+    ASSERT_EQ(m.size(), 7u) << page;
+    ASSERT_EQ(h2s.size(), 7u) << page;
+    // The typed alkalinity in meq, per litre or per kilogram as the page.
+    const double typed = w.Typed(kMAlk) / MgPerMeq(kMAlk) +
+                         (w.mgL.count(kPAlk) != 0 ? w.Typed(kPAlk) / MgPerMeq(kPAlk) : 0.0);
+    constexpr double kCaCO3PerMeq = 50.04;
+    const double mStep = RowStep(page, "\"M\" Alkalinity") / kCaCO3PerMeq;
+    const double sStep = RowStep(page, "H2S (as H2S)") / 34.08;
+    for (size_t k = 0; k < 7; ++k) {
+        if (!std::isfinite(ph[k]) || !std::isfinite(m[k]) || !std::isfinite(h2s[k]) ||
+            !(p[k] <= kDissociationPressure) || !(t[k] <= kFitsTopKelvin))
+            continue;
+        const double hydrogen = 1000.0 * std::pow(10.0, -ph[k]);
+        const double sulfide = h2s[k] / 34.08;
+        const double bisulfide = typed - hydrogen - m[k] / kCaCO3PerMeq;
+        const double unsure = 0.5 * mStep + 0.001 * typed + hydrogen;
+        const double low = (bisulfide - unsure) / (sulfide - bisulfide + unsure + 0.5 * sStep);
+        const double high = (bisulfide + unsure) / (sulfide - bisulfide - unsure - 0.5 * sStep);
+        if (!(low > 0.0) || !(high > 0.0) || std::log10(high / low) > kBisulfideReadable)
+            continue;
+        ++chemistryChecks.bisulfide;
+        const double pk = -rc::LogKH2s(t[k]);
+        const double gammas = rc::LogGammaNeutral(i) - rc::LogGammaDavies(1, i, t[k]);
+        const double shownLow = ph[k] - std::log10(high) + gammas;
+        const double shownHigh = ph[k] - std::log10(low) + gammas;
+        EXPECT_TRUE(pk >= shownLow - kBisulfideAllowance && pk <= shownHigh + kBisulfideAllowance)
+            << "point " << k << ": H2S " << h2s[k] << ", \"M\" " << m[k] << " of the typed "
+            << typed << " meq at pH " << ph[k] << ", " << t[k] << " K, " << p[k]
+            << " atm: a pKa of " << shownLow << " to " << shownHigh << ", WATEQ4F's " << pk
+            << "\n"
+            << page;
+    }
+}
+
 // What the checks of Henry's law allow of the dissolved CO2 of one point over
 // another's of the same water: the activity of the dissolved CO2, which the
 // bicarbonate the gas makes moves along a pCO2 axis (2 %) and the water's
@@ -1054,28 +1140,87 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
 }
 
 // Calcite dissolves less the hotter its water: heated closed (the pH following
-// the temperature, `page` and its values page `values`), a water's calcite
-// ratio does not fall from one point to the next by more than the page's
-// rounding (its last two decimals and 0.2 % of the ratio's figures) and 3 %: the
-// pH that follows the temperature is the program's correction, which may take
-// a few hundredths more off an alkaline water's pH than a closed speciation
-// does (a step of 0.01 in the log). A fit extended past its range falls
-// faster: sea water heated from 38 to 260 F once fell 17 % a step.
-void ExpectCalciteRisesOnHeating(const std::string& page, const std::string& values,
-                                 const std::string& name) {
+// the temperature, `page` and its values page `values`), a water whose
+// alkalinity the carbonate carries keeps its calcite ratio from falling from
+// one point to the next by more than the page's rounding (its last two
+// decimals and 0.2 % of the ratio's figures) and 3 %: the pH that follows the
+// temperature is the program's correction, which may take a few hundredths
+// more off an alkaline water's pH than a closed speciation does (a step of
+// 0.01 in the log). A fit extended past its range falls faster: sea water
+// heated from 38 to 260 F once fell 17 % a step.
+//
+// Where hydroxide carries a share of the alkalinity, heating closed keeps the
+// hydroxide and the pH falls with water's ion product, faster than the
+// carbonate ion's share can stand: calcite falls though its solubility falls
+// too (a water at 25 C, pH 9.09, 0.22 meq of alkalinity, 6 % of it hydroxide,
+// fell 10 % a step; a brine at 25 C, pH 9.7, 9 % a step, the pH 0.75 lower
+// over 33 C; a water at 191 C, pH 8.87, its alkalinity mostly hydroxide, rose
+// to 202 C and fell from there, 5 to 11 % a step). The hydroxide at each point
+// is water's ion product over the page's pH (Marshall and Franck, above),
+// OH-'s activity by the Davies equation at the drawn water's ionic strength
+// (the pages show none; above 0.5, where the equation turns, at 0.5: an
+// activity coefficient near its least, which puts the hydroxide no lower than
+// the model's), in mol/kg of water against the "M" row in meq per litre or
+// per kilogram as the page, which a brine's litre holds less of (so the share
+// errs high). The step is held where the hydroxide is under
+// HydroxideShareHeld(t) of the "M" alkalinity at both its points, t its
+// colder.
+constexpr double kIonicStrengthOfTheLeastActivity = 0.5;
+// The share of hydroxide past which calcite may fall by more than the 3.2 %
+// allowed on a step of 10 F heated closed: 0.5 % at 40 F, 1.2 % at 25 C,
+// 4.3 % at 60 C, 10 % at 80 C, 45 % at 100 C, over 70 % above 120 C, by the free
+// ions' closed speciation with the constants of reference_chemistry.h, its
+// least over pH 7 to 11 (near pH 8.4, where the carbonate ion is fewest
+// beside the bicarbonate). Taken as 1.1 % at 25 C doubling every 18 C, under
+// it at every temperature, and never past 10 %: the hotter the water, the more
+// the closed speciation lets hydroxide carry, but the rise is calcite's in a
+// water whose carbonate carries its alkalinity (nine tenths of it at least),
+// and past 200 C the program carries its constants on in 1/T (the water at
+// 191 C above, its hydroxide the whole alkalinity, fell from 202 C).
+constexpr double kMostHydroxideShareHeld = 0.10;
+double HydroxideShareHeld(double kelvin) {
+    return std::min(kMostHydroxideShareHeld,
+                    0.011 * std::pow(2.0, (kelvin - reference_chemistry::Kelvin(25.0)) / 18.0));
+}
+void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& page,
+                                 const std::string& values, const std::string& name) {
+    namespace rc = reference_chemistry;
     SCOPED_TRACE(name + ", calcite heated closed");
     const std::vector<double> t = PageRow(page, "Temperature(");
+    const std::vector<double> kelvin = KelvinRow(w, page);
+    const std::vector<double> ph = PageRow(page, "pH ");
+    const std::vector<double> p = AtmospheresRow(page, "Pressure(");
+    const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
     ASSERT_EQ(t.size(), 7u) << page;
+    ASSERT_EQ(ph.size(), 7u) << page;
+    ASSERT_EQ(p.size(), 7u) << page;
+    ASSERT_EQ(m.size(), 7u) << page;
+    const double i = std::min(IonicStrength(w), kIonicStrengthOfTheLeastActivity);
+    // The hydroxide's share of the "M" alkalinity at point k (meq as the page).
+    constexpr double kCaCO3PerMeq = 50.04;
+    const auto hydroxideShare = [&](size_t k) {
+        const double alkalinity = w.basis == 2 ? m[k] : m[k] / kCaCO3PerMeq;
+        const double hydroxide =
+            1000.0 * std::pow(10.0, rc::LogKw(kelvin[k], p[k]) + ph[k] -
+                                        rc::LogGammaDavies(1, i, kelvin[k]));
+        return alkalinity > 0.0 ? hydroxide / alkalinity : INFINITY;
+    };
     double before = NAN;
-    for (int k = 0; k < 7; ++k) {
-        const std::map<std::string, double> ratios = ProfileRatios(values, k);
+    for (size_t k = 0; k < 7; ++k) {
+        const std::map<std::string, double> ratios = ProfileRatios(values, static_cast<int>(k));
         const double calcite = ratios.count("calc") != 0 ? ratios.at("calc") : NAN;
-        if (std::isfinite(calcite) && std::isfinite(before) && t[k] > t[k - 1]) {
-            ++chemistryChecks.closedHeating;
-            EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
-                << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
-                << before << "\n"
-                << values;
+        if (std::isfinite(calcite) && std::isfinite(before) && t[k] > t[k - 1] &&
+            std::isfinite(ph[k]) && std::isfinite(ph[k - 1])) {
+            const double held = HydroxideShareHeld(kelvin[k - 1]);
+            const double shareBefore = hydroxideShare(k - 1), shareAfter = hydroxideShare(k);
+            if (shareBefore < held && shareAfter < held) {
+                ++chemistryChecks.closedHeating;
+                EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
+                    << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
+                    << before << ", hydroxide " << shareBefore << " and " << shareAfter
+                    << " of the alkalinity\n"
+                    << values;
+            }
         }
         before = calcite;
     }
@@ -1186,9 +1331,10 @@ void ExpectTheChemistryOfAWater(const GeneratedWater& w, const std::filesystem::
 }
 
 // The drivers' pages of the run EveryDriver(tag) made held to Henry's law (the
-// pCO2 profile, and the temperature profile under the page's pCO2) and to
+// pCO2 profile, and the temperature profile under the page's pCO2), to
 // calcite's retrograde solubility (the temperature profile with the pH
-// following the temperature: the water heated closed).
+// following the temperature: the water heated closed) and, in a sour water,
+// to H2S's dissociation (that profile and the pressure profile).
 void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
                           const std::function<std::string(const std::string&)>& read) {
     ExpectCo2ByHenrysLaw(w, read("co2s" + tag + ".txt"), "pCO2 profile",
@@ -1196,8 +1342,11 @@ void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
     ExpectCo2ByHenrysLaw(w, read("tco2s" + tag + ".txt"),
                          "temperature profile under the page's pCO2",
                          chemistryChecks.henryAlongTheTemperature);
-    ExpectCalciteRisesOnHeating(read("tf" + tag + ".txt"), read("tfv" + tag + ".txt"),
+    ExpectCalciteRisesOnHeating(w, read("tf" + tag + ".txt"), read("tfv" + tag + ".txt"),
                                 "temperature profile, pH following it");
+    ExpectBisulfideByItsConstant(w, read("press" + tag + ".txt"), "pressure profile");
+    ExpectBisulfideByItsConstant(w, read("tf" + tag + ".txt"),
+                                 "temperature profile, pH following it");
 }
 
 }  // namespace
@@ -1394,12 +1543,42 @@ std::map<int, double> DrawnBrine(Draw& d, double hco3) {
     return m;
 }
 
+// The number after a label on the surface page to its last decimal: the
+// step of that decimal.
+double SurfaceStep(const std::string& page, const std::string& label) {
+    for (const std::string& line : TextLines(page)) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::istringstream words(line.substr(at + label.size()));
+        std::string word;
+        words >> word;
+        const size_t point = word.find('.');
+        return point == std::string::npos
+                   ? 1.0
+                   : std::pow(10.0, -static_cast<double>(word.size() - point - 1));
+    }
+    return NAN;
+}
+
+// What the checks of a weak base's share of the alkalinity allow in the
+// dissolved CO2 the carbonate keeps beside it, as a share of the CO2 without
+// it: 0.1 %, the move of the ionic strength the base brings; and the base's
+// share itself: at two units or more below their pKa the program's shares
+// came to 0.4 to 2.5 times the reference's in three seeds' brines (NH3 0.0128
+// of the alkalinity at 165 F and pH 5.74 for the reference's 0.0081, 0.0016
+// for 0.0006 at 148 F; borate 0.0015 for 0.0007), which the activities by the
+// Davies equation at brine strengths do not settle. A base counted whole, or
+// its share many times over, fails.
+constexpr double kBaseAllowance = 0.001;
+
 }  // namespace
 
 // Drawn brines away from 25 C (40 to 200 F) with ammonia, boron and silica at
-// a pH where their pKa leaves them no alkalinity (at least 2 below ammonium's
-// pKa at the temperature, 5.5 to 7.0): each is the same water without them,
-// its pH, dissolved CO2 within 2 % and calcite within 3 %. And drawn sour
+// a pH where their pKa leaves them next to no alkalinity (at least 2 below
+// ammonium's pKa at the temperature, 5.5 to 7.0): each is the same water
+// without them, its pH, dissolved CO2 within 2 % and calcite within 3 %, and
+// its dissolved CO2 is the share of the alkalinity that each one's pKa at the
+// temperature leaves the carbonate. And drawn sour
 // brines (H2S up to 0.8 of the bicarbonate's moles) on the pCO2 profile at a
 // drawn temperature: the dissolved CO2 is the gas's, in proportion to the
 // pCO2 within 4 % at every point and rising with each step.
@@ -1428,11 +1607,43 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
         const double co2 = DissolvedCo2Row(plain);
         const double calcite = PageRatios(Read("plainv.txt")).at("calc");
         ASSERT_GT(co2, 0.0);
+        // The share of the typed alkalinity each base carries at the water's pH
+        // and temperature by its pKa (Bates and Pinching's for ammonium,
+        // phreeqc.dat's for boric and silicic acid, reference_chemistry.h),
+        // the charged species' activity by the Davies equation at the
+        // brine's ionic strength: the carbonate keeps the rest, and the
+        // dissolved CO2 with it.
+        namespace rc = reference_chemistry;
+        const double kelvin = rc::Kelvin((fahrenheit - 32.0) / 1.8);
+        const double strength =
+            0.5 * (brine.at(kNa) / 22.9898 + 4.0 * brine.at(kCa) / 40.078 +
+                   brine.at(kCl) / 35.453 + brine.at(kMAlk) / 61.0171) /
+            1000.0;
+        const double gamma = std::pow(10.0, rc::LogGammaDavies(1, strength, kelvin));
+        const double typedMeq = brine.at(kMAlk) / 61.0171;
+        // NH4+ is the charged acid, borate and silicate the charged bases.
+        const auto share = [&](double mmol, double pka, bool chargedAcid) {
+            const double r = std::pow(10.0, ph - pka) * (chargedAcid ? gamma : 1.0 / gamma);
+            return mmol * r / (1.0 + r) / typedMeq;
+        };
+        const double carried[] = {
+            share(bases[0].at(kAmmonia) / 17.0306, rc::PkaAmmonium(kelvin), true),
+            share(bases[1].at(kBoron) / 10.811, rc::PkaBoricAcid(kelvin), false),
+            share(bases[2].at(kSilica) / 60.0843, rc::PkaSilicicAcid(kelvin), false),
+        };
+        size_t* const counted[] = {&chemistryChecks.ammonia, &chemistryChecks.borate,
+                                   &chemistryChecks.silicate};
+        // Both pages' dissolved CO2 to their last decimal.
+        const double co2Rounding = SurfaceStep(plain, "Dissolved CO2(as CO2)") / co2;
         for (size_t b = 0; b < 3; ++b) {
             const std::string page = Read("base" + std::to_string(b) + ".txt");
             SCOPED_TRACE(page);
             EXPECT_NEAR(SurfaceValue(page, "pH   "), ph, 0.005);
             EXPECT_NEAR(DissolvedCo2Row(page), co2, 0.02 * co2);
+            ++*counted[b];
+            const double kept = DissolvedCo2Row(page) / co2;
+            EXPECT_NEAR(kept, 1.0 - carried[b], kBaseAllowance + carried[b] + co2Rounding)
+                << "the share its pKa gives: " << carried[b];
             const double with = PageRatios(Read("base" + std::to_string(b) + "v.txt")).at("calc");
             // Both ratios are read to the page's two decimals (0.15 beside
             // 0.14 for 0.145 on either side).

@@ -1,7 +1,8 @@
 // The chemistry the seeded runs hold the program's pages to, from published
 // fits and constants (not the program's tables): Henry's law for CO2 with the
 // gas's fugacity and the pressure term of its dissolved volume, the carbonic
-// acid's two dissociations and the activity of an ion in a dilute water.
+// acid's two dissociations, H2S's first, the pKa of ammonium, boric and silicic
+// acid, and the activity of an ion in a dilute water.
 // Temperatures in kelvin, pressures in atm.
 #pragma once
 
@@ -37,6 +38,21 @@ inline double LogK2(double t) {
            563713.9 / (t * t);
 }
 
+// log10 of the first dissociation constant of hydrogen sulfide, H2S(aq) =
+// HS- + H+, at 1 atm: the analytic expression of WATEQ4F (Ball and Nordstrom
+// 1991), log K = 11.17 - 0.02386 T - 3279/T (-6.94 at 25 C, -6.52 at 100 C,
+// -7.05 at 200 C).
+inline double LogKH2s(double t) {
+    return 11.17 - 0.02386 * t - 3279.0 / t;
+}
+
+// pKa of the ammonium ion, NH4+ = NH3 + H+ (Bates and Pinching 1949, 0 to
+// 50 C, its form taken on past that): pKa = 0.09018 + 2729.92/T, 9.25 at
+// 25 C.
+inline double PkaAmmonium(double t) {
+    return 0.09018 + 2729.92 / t;
+}
+
 // The change of log10 K with pressure of a reaction of volume change dv
 // (cm3/mol) and compressibility change dk (cm3/mol/bar), from 1 atm to p:
 // ln(Kp/K1) = -dv (P-1)/RT + dk (P-1)^2 / 2RT, P in bar (Millero 1995).
@@ -54,6 +70,32 @@ inline double LogK1AtPressure(double t, double p) {
 inline double LogK2AtPressure(double t, double p) {
     const double c = t - 273.15;
     return LogK2(t) + LogKPressureShift(t, p, -15.82 - 0.0219 * c, (1.13 - 0.1475 * c) * 1e-3);
+}
+
+// The density of liquid water on its saturation line (g/cm3): the auxiliary
+// equation of Wagner and Pruss (1993, the IAPWS supplementary release on
+// saturation properties), 0.997 at 25 C, 0.865 at 200 C, 0.799 at 250 C.
+inline double SaturatedWaterDensity(double t) {
+    const double tau = 1.0 - t / 647.096;
+    constexpr double b[] = {1.99274064, 1.09965342, -0.510839303,
+                            -1.75493479, -45.5170352, -6.74694450e5};
+    constexpr double e[] = {1.0 / 3.0, 2.0 / 3.0, 5.0 / 3.0, 16.0 / 3.0, 43.0 / 3.0, 110.0 / 3.0};
+    double r = 1.0;
+    for (int k = 0; k < 6; ++k) r += b[k] * std::pow(tau, e[k]);
+    return 0.322 * r;
+}
+
+// log10 of the ion product of water, H2O = H+ + OH-, at `t` and `p` atm: the
+// equation of Marshall and Franck (1981), good from 0 to 1000 C, at the
+// saturated liquid's density (-14.00 at 25 C, -12.27 at 100 C, -11.29 at
+// 200 C, -11.19 at 250 C), with the pressure's shift by the ionization's
+// volume change, -22.1 cm3/mol (Millero), taken at every temperature (0.39
+// in the log at 1,000 atm and 25 C).
+inline double LogKw(double t, double p) {
+    const double logRho = std::log10(SaturatedWaterDensity(t));
+    return -4.098 - 3245.2 / t + 2.2362e5 / (t * t) - 3.984e7 / (t * t * t) +
+           (13.957 - 1262.3 / t + 8.5641e5 / (t * t)) * logRho +
+           LogKPressureShift(t, p, -22.1, 0.0);
 }
 
 // The fugacity coefficient of CO2 gas at `t` and `p` by the Peng-Robinson
@@ -128,6 +170,17 @@ inline double LogGammaNeutral(double i) {
 // (kcal/mol), van 't Hoff.
 inline double LogKVantHoff(double logK25, double deltaHKcal, double t) {
     return logK25 - deltaHKcal * 1000.0 / (2.302585 * 1.987204) * (1.0 / t - 1.0 / 298.15);
+}
+
+// pKa of boric acid, B(OH)3 + H2O = B(OH)4- + H+, and of silicic acid,
+// H4SiO4 = H3SiO4- + H+: 9.24 and 9.83 at 25 C moved by their heats of
+// reaction, 3.224 and 6.12 kcal/mol (van 't Hoff; the constants of phreeqc.dat
+// and wateq4f.dat).
+inline double PkaBoricAcid(double t) {
+    return -LogKVantHoff(-9.24, 3.224, t);
+}
+inline double PkaSilicicAcid(double t) {
+    return -LogKVantHoff(-9.83, 6.12, t);
 }
 
 // The metal ions a water's carbonate and bicarbonate pair with, their molalities
