@@ -296,3 +296,29 @@ bool DosedWithCarbonDioxide(const PhControlSettings& control, float acidDemand) 
     return (method == PhControlMethod::kAcid || method == PhControlMethod::kBoth) &&
            control.acidChemical == AcidChemical::kCarbonDioxide && acidDemand > 0.0f;
 }
+
+double OpenModelShownBasis(uint16_t carbonateModel, uint16_t reportingMode, const float* values) {
+    if (carbonateModel != 1 && carbonateModel != 3) return 1.0;
+    return PassCarbonateShown(0.0, 0.0, 0.0, reportingMode, values[AE::kResultScale]).h2co3InBasis;
+}
+
+void ScaleCarbonateSpecies(float* values, double factor) {
+    if (factor == 1.0) return;
+    for (int e : {AE::kAcidity, AE::kBicarbonate, AE::kCarbonate})
+        values[e] = NarrowToFloat(values[e] * factor);
+}
+
+double OpenModelAlkalinityLeft(uint16_t carbonateModel, const PhControlSettings& control,
+                               float acidDemand, float alkaliDemand, double bicarbonate,
+                               double carbonate) {
+    if (carbonateModel != 1 && carbonateModel != 3) return 1.0;
+    if (control.phControlMethod == PhControlMethod::kNone) return 1.0;
+    if (DosedWithCarbonDioxide(control, acidDemand)) return 1.0;
+    if (!(acidDemand > 0.0f) && !(alkaliDemand > 0.0f)) return 1.0;
+    const double alkalinity =
+        bicarbonate / carbonate::kHco3MgPerMol + carbonate / carbonate::kCo3MgPerEq;
+    if (!(alkalinity > 0.0) || !std::isfinite(alkalinity)) return 1.0;
+    const double moved = (static_cast<double>(alkaliDemand) - static_cast<double>(acidDemand)) /
+                         carbonate::kCaCO3MgPerEq;
+    return std::max(0.0, 1.0 + moved / alkalinity);
+}

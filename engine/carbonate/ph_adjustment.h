@@ -133,3 +133,25 @@ bool SettleCarbonDioxide(const ShownCarbonate& undosed, const ShownCarbonate& do
 // Carbon dioxide brought the water to its pH: acid control by CO2 with an acid
 // demand. Such a water keeps its alkalinity; the CO2 adds to its carbonate.
 bool DosedWithCarbonDioxide(const PhControlSettings& control, float acidDemand);
+
+// The open model's demand is the alkalinity a water's held CO2 leaves at the
+// target, of its species in one basis, the one a pass shows them in (the
+// demand is shown in mg/L as CaCO3): the factor that takes a working
+// analysis's carbonate species (per kilogram of solution, as the engine keeps
+// them) there. 1 for the closed model and where the figures are shown per
+// kilogram.
+double OpenModelShownBasis(uint16_t carbonateModel, uint16_t reportingMode, const float* values);
+// Multiplies the dissolved CO2, bicarbonate and carbonate of `values` by
+// `factor`.
+void ScaleCarbonateSpecies(float* values, double factor);
+
+// Under the open carbonate model (`carbonateModel` 1 or 3) a what-if pass holds
+// the alkalinity of the carbonate it is given and its CO2 follows: a water an
+// acid or an alkali brought to its pH holds its own alkalinity less the acid's
+// equivalents (more by the alkali's). The share of the bicarbonate and
+// carbonate (mg, in one basis) the demands (mg/L as CaCO3, in the same basis)
+// leave; 1 for the closed model, without a demand, and for carbon dioxide,
+// whose dosed water keeps its alkalinity.
+double OpenModelAlkalinityLeft(uint16_t carbonateModel, const PhControlSettings& control,
+                               float acidDemand, float alkaliDemand, double bicarbonate,
+                               double carbonate);

@@ -492,12 +492,11 @@ void CalcWaterAnalysisWith(uint16_t mode, EngineFunction engine) {
     // a water whose values changed is.
     const int32_t formWater = mainWindowState.currentWater;
     const bool settingsKept = formWater < 0 || formWater > 2 || WaterIsCurrent(formWater);
-    if (mode != 0 && dialogOutcome == 0 && settingsKept) {
-        RefreshDose(run);
-    } else {
+    const bool fullCalculation = !(mode != 0 && dialogOutcome == 0 && settingsKept);
+    if (fullCalculation)
         FullCalculation(run);
-        if (formWater >= 0 && formWater <= 2) NoteWaterCalculated(formWater);
-    }
+    else
+        RefreshDose(run);
 
     // The water's dose, when this run computed it (an unrefreshed water keeps its own).
     if (run.productSelected && run.doseComputed) {
@@ -512,6 +511,10 @@ void CalcWaterAnalysisWith(uint16_t mode, EngineFunction engine) {
         }
     }
     whatIfOptions.carbonateModel = savedCarbonateModel;
+    // Noted under the user's carbonate model, which the calculation set aside
+    // for the closed one: noted under that, a water was never current under
+    // the open model and every driver calculated it and its tables again.
+    if (fullCalculation && formWater >= 0 && formWater <= 2) NoteWaterCalculated(formWater);
 
     if (phPredictionRequest != 0) ExtrapolateAlkCurve();
     phBalanceSwitch = savedBalanceSwitch;

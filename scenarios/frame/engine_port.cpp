@@ -7,6 +7,7 @@
 #include "engine/pipeline/run_calculations.h"
 #include "engine/records.h"
 #include "engine/speciation/calc_equilibrium.h"
+#include "input/records.h"
 
 namespace {
 
@@ -16,7 +17,13 @@ void EngineAdjustPh(float targetPh) {
     // the alkalinity that CO2 moves.
     float ph = surfaceWater.values[AnalysisElement::kPh];
     float alkalinity = 0.0f;
+    // The open model's demand is of the species as a pass shows them; the
+    // working analysis keeps them as they were given.
+    float* v = currentAnalysis.values;
+    const double shown = OpenModelShownBasis(whatIfOptions.carbonateModel, reportingMode, v);
+    ScaleCarbonateSpecies(v, shown);
     AdjustpHToTarget(0, 1.0f, targetPh, ph, alkalinity);
+    ScaleCarbonateSpecies(v, 1.0 / shown);
 }
 
 int16_t EngineDose(DoseContext* doseInputs, float temperature, const float* driverValues,

@@ -13,7 +13,10 @@ struct GasPointControl {
     bool heldOff;   // pH control is on but cannot reach the target from here
     // The carbonate of the point's own water under its gas, per kilogram of
     // solution as the engine keeps a water's carbonate species (mg): its
-    // dissolved CO2 as H2CO3, its bicarbonate and its carbonate.
+    // dissolved CO2 as H2CO3, its bicarbonate and its carbonate. Under the
+    // open carbonate model, once an acid or an alkali dosed the point, the
+    // dosed water's at the target: the gas's CO2 with the alkalinity the dose
+    // left.
     float gasH2co3;
     float gasHco3;
     float gasCo3;
@@ -44,6 +47,12 @@ struct GasPointControl {
 // water, and a dose of carbon dioxide starts from the surface water's pH;
 // while this holder lives they are the point's, and the surface water's are
 // put back when it ends. Nothing for a point that took no dose.
+// Under the open carbonate model a what-if pass holds the alkalinity of its
+// reference figures, not their total: a point an acid or an alkali dosed,
+// from its gas's pH or from the surface water's own, holds the carbonate the
+// dose started from, its bicarbonate and carbonate scaled to the alkalinity
+// the dose left (the water's less the acid's equivalents, more by the
+// alkali's) and its CO2 as it was. Carbon dioxide's dose is held as above.
 class DosedPointCarbonate {
   public:
     DosedPointCarbonate(DriverContext& c, const GasPointControl& point);

@@ -124,11 +124,30 @@ void ControlCellPh(MixCell& cell, float targetPh, float temperature, bool keepAl
     const bool blend = BlendsTwoWaters(WaterfloodSources(), cell.shares);
     SpeciatedCarbonate mix{};
     if (settles) atCellTemperature([&mix, blend] { mix = MixCarbonate(blend); });
+    const double bicarbonate = cur[AnalysisElement::kBicarbonate];
+    const double carbonate = cur[AnalysisElement::kCarbonate];
+    const float co2 = cur[AnalysisElement::kAcidity];
+    // The open model's demand is of the species as a pass shows them.
+    const double shown = OpenModelShownBasis(whatIfOptions.carbonateModel, reportingMode, cur);
+    ScaleCarbonateSpecies(cur, shown);
     AdjustpHToTarget(3, 1.0f, targetPh, ph, alkalinity);
+    ScaleCarbonateSpecies(cur, 1.0 / shown);
     if (settles) SplitAdjustedCarbonate(mix, targetPh);
     HandAdjustedCarbonate();
     if (settles)
         atCellTemperature([&mix, targetPh, blend] { SettleMixDose(mix, targetPh, blend); });
+    // Under the open carbonate model the cell's passes hold the alkalinity of
+    // the carbonate the control started from, less the acid's equivalents
+    // (more by the alkali's), and start from its CO2: the cell is the water
+    // its dose made, as the pCO2 grid's and Vary pH's dosed points are.
+    const double left =
+        OpenModelAlkalinityLeft(whatIfOptions.carbonateModel, phControlSettings, acidDemand,
+                                alkaliDemand, bicarbonate * shown, carbonate * shown);
+    if (left != 1.0) {
+        cur[AnalysisElement::kBicarbonate] = referenceHCO3 = static_cast<float>(bicarbonate * left);
+        cur[AnalysisElement::kCarbonate] = referenceCO3 = static_cast<float>(carbonate * left);
+        cur[AnalysisElement::kAcidity] = dissolvedCO2Copy = referenceDissolvedCo2 = co2;
+    }
     cell.row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
     whatIfResults.grid.acidDose[cell.index] = acidDemand;
     whatIfResults.grid.alkaliDose[cell.index] = alkaliDemand;

@@ -315,7 +315,21 @@ PointCarbonate CarbonateOf(const std::string& species) {
     return c;
 }
 
-std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
+// The carbonate model the what-if passes run on: the closed system (the
+// program's own) or the open one, toggled in the preferences.
+struct CarbonateModel {
+    const char* name;
+    const char* toggle;  // from the program's start
+    bool open;
+};
+const CarbonateModel kClosedCarbonate{"closed", "", false};
+const CarbonateModel kOpenCarbonate{"open", "answer yes Total Carbon Will\nmenu 1069\n", true};
+
+// Under the pCO2 plot variable unless `pco2Plot` is false: then the pages are
+// Vary pH's, over 4.4 to 5.6, and the grids of pH rows.
+std::string Co2FloodUnderControl(const Chemical* chemical, double target,
+                                 const CarbonateModel& model = kClosedCarbonate,
+                                 bool pco2Plot = true) {
     std::ostringstream s;
     const std::string water =
         "dialog 80 set 407 5\ndialog 80 set 404 25000\ndialog 80 set 400 3000\n"
@@ -348,7 +362,8 @@ std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
           << "\ndialog 88 click " << (chemical->alkali ? chemical->mixButton : "588")
           << "\ndialog 88 set 568 " << target << "\n";
     s << "dialog 88 press 1\nmenu 1047\n"
-         "answer yes pH will be the plot variable\nmenu 1076\nmenu 1038\n"
+      << model.toggle << (pco2Plot ? "answer yes pH will be the plot variable\nmenu 1076\n" : "")
+      << "menu 1038\n"
          "text DisplaypHWater co2.txt\ntext DisplaypHValues co2v.txt\n"
          "menu 1073 DisplaypHWater\ntext DisplaypHWater co2s.txt\n"
          "menu 1040\nfile \\C.DAT\nmenu 996 wcGraphWindow\nmenu 1028 wcGraphWindow\n"
@@ -384,221 +399,276 @@ std::string Co2FloodUnderControl(const Chemical* chemical, double target) {
 // control, its total carbonate gains the dose (seen failing: to 5.0 the points
 // of 1 to 15.5 atm held the typed water's 216.6 mmol/L of carbonate for a dose
 // of 0.01 mg/L; to 5.6 the 1-atm point read alkalinity 4,090 for 1,457 and
-// pCO2 12.0 atm for 4.0).
+// pCO2 12.0 atm for 4.0). All of it holds under the open carbonate model too,
+// its doses shown as CaCO3, but for the total carbonate and the pCO2 of a
+// point an acid or an alkali dosed (seen failing: under the open model those
+// points read the typed water's alkalinity, about 1,457 mg/L, and its pCO2
+// of 17 atm whatever their dose, and each page opened ran the profile and
+// the grids again).
 TEST_F(WellStationsRun, ThePco2ProfileUnderControlDosesOnlyWhatItsChemicalCanReach) {
-    RunAfresh(Co2FloodUnderControl(nullptr, 0.0));
-    const std::string ownPage = Read("co2.txt");
-    const std::string ownValues = Read("co2v.txt");
-    const std::string ownSpecies = Read("co2s.txt");
-    const std::vector<double> ownPh = PageRow(ownPage, "pH ");
-    const std::vector<double> ownCalcite = PageRow(ownValues, "Calcite");
-    const std::map<std::string, std::string> ownFiles = {{"C.DAT", Read("C.DAT")},
-                                                         {"MC.DAT", Read("MC.DAT")}};
-    ASSERT_EQ(ownPh.size(), 7u) << ownPage;
-    ASSERT_EQ(ownCalcite.size(), 7u) << ownValues;
-    ASSERT_EQ(DataFileRows(ownFiles.at("MC.DAT")).size(), 7u) << ownFiles.at("MC.DAT");
-    // The water's alkalinity (meq/L) and each point's dissolved CO2 (mmol/L).
-    const double alkalinity = PageRow(ownPage, "\"M\" Alkalinity").at(0) / 50.0445;
-    const std::vector<double> co2 = PageRow(ownSpecies, "Dissolved CO2");
-    ASSERT_EQ(co2.size(), 7u) << ownSpecies;
-    const std::vector<double> axis = PageRow(ownPage, "pCO2(");
-    const std::vector<double> ownM = PageRow(ownPage, "\"M\" Alkalinity");
-    const PointCarbonate own = CarbonateOf(ownSpecies);
-    ASSERT_EQ(axis.size(), 7u) << ownPage;
-    ASSERT_EQ(ownM.size(), 7u) << ownPage;
+    for (const CarbonateModel* model : {&kClosedCarbonate, &kOpenCarbonate}) {
+        SCOPED_TRACE(std::string(model->name) + " carbonate model");
+        RunAfresh(Co2FloodUnderControl(nullptr, 0.0, *model));
+        const std::string ownPage = Read("co2.txt");
+        const std::string ownValues = Read("co2v.txt");
+        const std::string ownSpecies = Read("co2s.txt");
+        const std::vector<double> ownPh = PageRow(ownPage, "pH ");
+        const std::vector<double> ownCalcite = PageRow(ownValues, "Calcite");
+        const std::map<std::string, std::string> ownFiles = {{"C.DAT", Read("C.DAT")},
+                                                             {"MC.DAT", Read("MC.DAT")}};
+        ASSERT_EQ(ownPh.size(), 7u) << ownPage;
+        ASSERT_EQ(ownCalcite.size(), 7u) << ownValues;
+        ASSERT_EQ(DataFileRows(ownFiles.at("MC.DAT")).size(), 7u) << ownFiles.at("MC.DAT");
+        // The water's alkalinity (meq/L) and each point's dissolved CO2 (mmol/L).
+        const double alkalinity = PageRow(ownPage, "\"M\" Alkalinity").at(0) / 50.0445;
+        const std::vector<double> co2 = PageRow(ownSpecies, "Dissolved CO2");
+        ASSERT_EQ(co2.size(), 7u) << ownSpecies;
+        const std::vector<double> axis = PageRow(ownPage, "pCO2(");
+        const std::vector<double> ownM = PageRow(ownPage, "\"M\" Alkalinity");
+        const PointCarbonate own = CarbonateOf(ownSpecies);
+        ASSERT_EQ(axis.size(), 7u) << ownPage;
+        ASSERT_EQ(ownM.size(), 7u) << ownPage;
 
-    int dosed = 0;
-    int held = 0;
-    // Per chemical, the points it dosed and held off over both targets.
-    std::map<const Chemical*, int> dosedBy;
-    std::map<const Chemical*, int> heldBy;
-    for (const Chemical* chemical : {&kHcl, &kCaustic, &kCo2}) {
-        const bool gas = chemical == &kCo2;
-        for (double target : {5.0, 5.6}) {
-            SCOPED_TRACE(std::string(chemical->row) + " to pH " + std::to_string(target));
-            RunAfresh(Co2FloodUnderControl(chemical, target));
+        int dosed = 0;
+        int held = 0;
+        // Per chemical, the points it dosed and held off over both targets.
+        std::map<const Chemical*, int> dosedBy;
+        std::map<const Chemical*, int> heldBy;
+        for (const Chemical* chemical : {&kHcl, &kCaustic, &kCo2}) {
+            const bool gas = chemical == &kCo2;
+            for (double target : {5.0, 5.6}) {
+                SCOPED_TRACE(std::string(chemical->row) + " to pH " + std::to_string(target));
+                RunAfresh(Co2FloodUnderControl(chemical, target, *model));
+                const std::string page = Read("co2.txt");
+                const std::vector<double> ph = PageRow(page, "pH ");
+                const std::vector<double> dose = PageRow(page, chemical->row);
+                const std::vector<double> ion = PageRow(page, chemical->ion);
+                const std::vector<double> ownIon = PageRow(ownPage, chemical->ion);
+                const std::vector<double> calcite = PageRow(Read("co2v.txt"), "Calcite");
+                const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
+                const std::vector<double> pco2 = PageRow(page, "pCO2(");
+                const std::string species = Read("co2s.txt");
+                const PointCarbonate carbonate = CarbonateOf(species);
+                ASSERT_EQ(ph.size(), 7u) << page;
+                ASSERT_EQ(dose.size(), 7u) << page;
+                ASSERT_EQ(ion.size(), 7u) << page;
+                ASSERT_EQ(ownIon.size(), 7u) << ownPage;
+                ASSERT_EQ(calcite.size(), 7u) << Read("co2v.txt");
+                ASSERT_EQ(m.size(), 7u) << page;
+                ASSERT_EQ(pco2.size(), 7u) << page;
+                int reached = 0;
+                int outOfReach = 0;
+                for (size_t k = 0; k < 7; ++k) {
+                    const bool reach =
+                        chemical->alkali ? ownPh[k] < target - 0.005 : ownPh[k] > target + 0.005;
+                    if (!reach) {
+                        ++outOfReach;
+                        EXPECT_NEAR(ph[k], ownPh[k], 0.005) << "point " << k << "\n" << page;
+                        EXPECT_EQ(dose[k], 0.0) << "point " << k << "\n" << page;
+                        EXPECT_NEAR(ion[k], ownIon[k], 0.05) << "point " << k << "\n" << page;
+                        EXPECT_NEAR(calcite[k], ownCalcite[k], 0.002 * ownCalcite[k] + 0.006)
+                            << "point " << k;
+                        continue;
+                    }
+                    ++reached;
+                    EXPECT_NEAR(ph[k], target, 0.005) << "point " << k << "\n" << page;
+                    EXPECT_GT(dose[k], 0.0) << "point " << k << "\n" << page;
+                    // The open model shows an acid's or an alkali's dose as
+                    // CaCO3.
+                    const double meq =
+                        dose[k] / (model->open && !gas ? 50.0445 : chemical->equivalent);
+                    EXPECT_NEAR(ion[k] - ownIon[k], meq * chemical->ionWeight,
+                                0.01 * meq * chemical->ionWeight + 0.1)
+                        << "point " << k << "\n"
+                        << page;
+                    // An acid takes no more than the alkalinity, an alkali no more
+                    // than the CO2 it turns into bicarbonate; carbon dioxide adds
+                    // its own to the carbonate (below).
+                    if (!gas) {
+                        EXPECT_LE(meq, chemical->alkali ? co2[k] / 44.0095 : alkalinity)
+                            << "point " << k << "\n"
+                            << page;
+                    }
+                    // The dose's equivalents leave (an acid) or join (an alkali)
+                    // the alkalinity of the point without control, on the page
+                    // (mg/L as CaCO3) and in its species (meq/L). The dose is
+                    // settled as Vary pH settles its own, on the dosed water's
+                    // speciation, whose ion pairs the chemical's ions move: its
+                    // alkalinity moved back to the gas's pH is the water's
+                    // without the dose within 1 % of it (Vary pH's points of this
+                    // water, 4.4 to 4.8, are 0.4 to 1.0 % off too). Carbon dioxide
+                    // moves none: the point keeps its own water's alkalinity.
+                    const double moved = gas ? 0.0 : chemical->alkali ? meq : -meq;
+                    EXPECT_NEAR(m[k], ownM[k] + moved * 50.0445, 0.01 * ownM[k] + 0.1)
+                        << "point " << k << ", " << meq << " meq\n"
+                        << page << ownPage;
+                    EXPECT_NEAR(carbonate.alkalinity[k], own.alkalinity[k] + moved,
+                                0.01 * own.alkalinity[k] + 0.005)
+                        << "point " << k << ", " << meq << " meq\n"
+                        << species << ownSpecies;
+                    // The open model holds no total, and its dosed water's CO2
+                    // is what the alkalinity the dose left holds at the target,
+                    // not its gas's: the two checks below are the closed
+                    // model's.
+                    if (model->open && !gas) continue;
+                    // Its total carbonate is the point's under its gas (the pages
+                    // show each species to 0.1 mg/L), with carbon dioxide's dose
+                    // (mmol/L) added to it.
+                    const double added = gas ? meq : 0.0;
+                    EXPECT_NEAR(carbonate.total[k], own.total[k] + added,
+                                0.005 * (own.total[k] + added) + 0.01)
+                        << "point " << k << "\n"
+                        << species << ownSpecies;
+                    // Its pCO2 is the gas over the dosed water, Henry's law at
+                    // the point's temperature and pressure from its own gas: the
+                    // axis pCO2 scaled by the dissolved CO2. The chemical's ions
+                    // salt the CO2 out, by more the more of them (3.4 % at the
+                    // 99 meq/L of caustic soda the 30-atm point takes to 5.6);
+                    // the page shows three figures.
+                    if (!gas) {
+                        EXPECT_NEAR(pco2[k], axis[k] * carbonate.co2[k] / co2[k],
+                                    (0.015 + 0.0003 * meq) * pco2[k])
+                            << "point " << k << "\n"
+                            << page << species;
+                        continue;
+                    }
+                    // Carbon dioxide makes the point the water of its own
+                    // alkalinity and ions whose gas gives it the target: the
+                    // gas of the points without control whose pH brackets the
+                    // target, taken between them as a tenfold gas takes a unit
+                    // of pH (the linear rule above is 7 % off at the 17-fold gas
+                    // carbon dioxide puts over the 1-atm point to 5.0, where the
+                    // gas's fugacity has fallen from its pressure). The pages show
+                    // the pH to two decimals, a pCO2 of 1.2 %.
+                    int below = -1;
+                    for (size_t a = 0; a + 1 < 7; ++a)
+                        if (ownPh[a] >= target && target >= ownPh[a + 1])
+                            below = static_cast<int>(a);
+                    ASSERT_GE(below, 0) << ownPage;
+                    const size_t a = static_cast<size_t>(below);
+                    const double share = (ownPh[a] - target) / (ownPh[a] - ownPh[a + 1]);
+                    const double bracketed = axis[a] * std::pow(axis[a + 1] / axis[a], share);
+                    EXPECT_NEAR(pco2[k], bracketed, 0.025 * bracketed) << "point " << k << "\n"
+                                                                       << page << ownPage;
+                }
+                EXPECT_EQ(reached + outOfReach, 7);
+                dosed += reached;
+                held += outOfReach;
+                dosedBy[chemical] += reached;
+                heldBy[chemical] += outOfReach;
+                // The cells of the water's own temperature out of reach, on the
+                // pCO2 grid and on the mixing grid of pCO2 rows by temperature
+                // (the water mixed with itself), are those cells without control,
+                // and those in reach the profile's dosed points (the page shows
+                // two decimals); each row is found by its pCO2, the file holding
+                // the rows as the graph shows them.
+                for (const char* file : {"C.DAT", "MC.DAT"}) {
+                    SCOPED_TRACE(file);
+                    const std::vector<std::vector<double>> grid = DataFileRows(Read(file));
+                    const std::vector<std::vector<double>> ownRows =
+                        DataFileRows(ownFiles.at(file));
+                    ASSERT_EQ(grid.size(), 7u) << Read(file);
+                    const int at = AxisIndex(DataFileColumns(Read(file)), 120.0);
+                    ASSERT_GE(at, 0) << Read(file);
+                    const size_t column = static_cast<size_t>(at) + 1;
+                    int compared = 0;
+                    for (const std::vector<double>& row : grid) {
+                        // The page shows the pCO2 to three figures.
+                        int k = -1;
+                        for (size_t a = 0; a < axis.size(); ++a)
+                            if (std::fabs(axis[a] - row[0]) <= 0.006 * row[0])
+                                k = static_cast<int>(a);
+                        ASSERT_GE(k, 0) << row[0] << "\n" << Read(file);
+                        const bool reach = chemical->alkali ? ownPh[k] < target - 0.005
+                                                            : ownPh[k] > target + 0.005;
+                        if (reach) {
+                            ++compared;
+                            EXPECT_NEAR(row[column], calcite[k], 0.002 * calcite[k] + 0.006)
+                                << "row " << row[0] << "\n"
+                                << Read(file) << Read("co2v.txt");
+                            continue;
+                        }
+                        for (const std::vector<double>& own : ownRows) {
+                            if (std::fabs(own[0] - row[0]) > 1e-5 * std::fabs(row[0])) continue;
+                            ++compared;
+                            EXPECT_NEAR(row[column], own[column], 0.002 * own[column] + 0.006)
+                                << "row " << row[0] << "\n"
+                                << Read(file) << ownFiles.at(file);
+                        }
+                    }
+                    EXPECT_EQ(compared, 7);
+                }
+                // The water mixed with itself is, cell for cell, its own pCO2
+                // grid, the dosed cells of every temperature included.
+                const std::vector<std::vector<double>> grid = DataFileRows(Read("C.DAT"));
+                const std::vector<std::vector<double>> mixed = DataFileRows(Read("MC.DAT"));
+                ASSERT_EQ(mixed.size(), grid.size());
+                for (size_t r = 0; r < grid.size(); ++r) {
+                    ASSERT_EQ(mixed[r].size(), grid[r].size()) << Read("MC.DAT");
+                    for (size_t j = 1; j < grid[r].size(); ++j)
+                        EXPECT_NEAR(mixed[r][j], grid[r][j], 0.002 * grid[r][j] + 0.006)
+                            << "row " << grid[r][0] << ", column " << j << "\n"
+                            << Read("C.DAT") << Read("MC.DAT");
+                }
+                // Told once by the profile and once by each grid when a point is
+                // out of reach, naming the chemical and the target.
+                char told[120];
+                std::snprintf(told, sizeof told,
+                              "%s alone cannot bring the water to the target pH of %.2f",
+                              chemical->row, target);
+                int times = 0;
+                const std::string log = Log();
+                for (size_t p = log.find(told); p != std::string::npos; p = log.find(told, p + 1))
+                    ++times;
+                EXPECT_EQ(times, outOfReach > 0 ? 3 : 0) << log;
+            }
+        }
+        // Hydrochloric acid reaches the four points of 1 to 15.5 atm to 5.0 and
+        // the 1-atm point to 5.6, caustic soda the other three to 5.0 and the
+        // other six to 5.6; carbon dioxide, an acid, the points hydrochloric acid
+        // reaches.
+        EXPECT_EQ(dosedBy[&kHcl], 5);
+        EXPECT_EQ(dosedBy[&kCaustic], 9);
+        EXPECT_EQ(dosedBy[&kCo2], dosedBy[&kHcl]);
+        EXPECT_EQ(heldBy[&kCo2], heldBy[&kHcl]);
+        EXPECT_EQ(dosed, 19);
+        EXPECT_EQ(held, 23);
+
+        // Vary pH over 4.4 to 5.6 brings the water from its own pH of 5.0 to
+        // each point: hydrochloric acid the points below it, caustic soda
+        // those above. A dosed point is the water the dose made: its
+        // alkalinity is the water's own (the point at 5.0, which takes no
+        // dose) less the dose's equivalents (more by the alkali's) under
+        // either carbonate model, as the page shows it (seen failing: under
+        // the open model the point at 4.4 read the water's own 1,455 mg/L
+        // whatever its dose of acid).
+        for (const Chemical* chemical : {&kHcl, &kCaustic}) {
+            SCOPED_TRACE(std::string("Vary pH by ") + chemical->row);
+            RunAfresh(Co2FloodUnderControl(chemical, 5.0, *model, false));
             const std::string page = Read("co2.txt");
             const std::vector<double> ph = PageRow(page, "pH ");
             const std::vector<double> dose = PageRow(page, chemical->row);
-            const std::vector<double> ion = PageRow(page, chemical->ion);
-            const std::vector<double> ownIon = PageRow(ownPage, chemical->ion);
-            const std::vector<double> calcite = PageRow(Read("co2v.txt"), "Calcite");
             const std::vector<double> m = PageRow(page, "\"M\" Alkalinity");
-            const std::vector<double> pco2 = PageRow(page, "pCO2(");
-            const std::string species = Read("co2s.txt");
-            const PointCarbonate carbonate = CarbonateOf(species);
             ASSERT_EQ(ph.size(), 7u) << page;
             ASSERT_EQ(dose.size(), 7u) << page;
-            ASSERT_EQ(ion.size(), 7u) << page;
-            ASSERT_EQ(ownIon.size(), 7u) << ownPage;
-            ASSERT_EQ(calcite.size(), 7u) << Read("co2v.txt");
             ASSERT_EQ(m.size(), 7u) << page;
-            ASSERT_EQ(pco2.size(), 7u) << page;
+            EXPECT_NEAR(ph[3], 5.0, 0.005) << page;
+            EXPECT_EQ(dose[3], 0.0) << page;
             int reached = 0;
-            int outOfReach = 0;
             for (size_t k = 0; k < 7; ++k) {
-                const bool reach =
-                    chemical->alkali ? ownPh[k] < target - 0.005 : ownPh[k] > target + 0.005;
-                if (!reach) {
-                    ++outOfReach;
-                    EXPECT_NEAR(ph[k], ownPh[k], 0.005) << "point " << k << "\n" << page;
-                    EXPECT_EQ(dose[k], 0.0) << "point " << k << "\n" << page;
-                    EXPECT_NEAR(ion[k], ownIon[k], 0.05) << "point " << k << "\n" << page;
-                    EXPECT_NEAR(calcite[k], ownCalcite[k], 0.002 * ownCalcite[k] + 0.006)
-                        << "point " << k;
-                    continue;
-                }
+                if (chemical->alkali ? k <= 3 : k >= 3) continue;
                 ++reached;
-                EXPECT_NEAR(ph[k], target, 0.005) << "point " << k << "\n" << page;
-                EXPECT_GT(dose[k], 0.0) << "point " << k << "\n" << page;
-                const double meq = dose[k] / chemical->equivalent;
-                EXPECT_NEAR(ion[k] - ownIon[k], meq * chemical->ionWeight,
-                            0.01 * meq * chemical->ionWeight + 0.1)
+                EXPECT_NEAR(ph[k], 4.4 + 0.2 * static_cast<double>(k), 0.005)
                     << "point " << k << "\n"
                     << page;
-                // An acid takes no more than the alkalinity, an alkali no more
-                // than the CO2 it turns into bicarbonate; carbon dioxide adds
-                // its own to the carbonate (below).
-                if (!gas) {
-                    EXPECT_LE(meq, chemical->alkali ? co2[k] / 44.0095 : alkalinity)
-                        << "point " << k << "\n"
-                        << page;
-                }
-                // The dose's equivalents leave (an acid) or join (an alkali)
-                // the alkalinity of the point without control, on the page
-                // (mg/L as CaCO3) and in its species (meq/L). The dose is
-                // settled as Vary pH settles its own, on the dosed water's
-                // speciation, whose ion pairs the chemical's ions move: its
-                // alkalinity moved back to the gas's pH is the water's
-                // without the dose within 1 % of it (Vary pH's points of this
-                // water, 4.4 to 4.8, are 0.4 to 1.0 % off too). Carbon dioxide
-                // moves none: the point keeps its own water's alkalinity.
-                const double moved = gas ? 0.0 : chemical->alkali ? meq : -meq;
-                EXPECT_NEAR(m[k], ownM[k] + moved * 50.0445, 0.01 * ownM[k] + 0.1)
+                EXPECT_GT(dose[k], 0.0) << "point " << k << "\n" << page;
+                const double meq = dose[k] / (model->open ? 50.0445 : chemical->equivalent);
+                const double moved = chemical->alkali ? meq : -meq;
+                EXPECT_NEAR(m[k], m[3] + moved * 50.0445, 0.01 * m[3] + 0.1)
                     << "point " << k << ", " << meq << " meq\n"
-                    << page << ownPage;
-                EXPECT_NEAR(carbonate.alkalinity[k], own.alkalinity[k] + moved,
-                            0.01 * own.alkalinity[k] + 0.005)
-                    << "point " << k << ", " << meq << " meq\n"
-                    << species << ownSpecies;
-                // Its total carbonate is the point's under its gas (the pages
-                // show each species to 0.1 mg/L), with carbon dioxide's dose
-                // (mmol/L) added to it.
-                const double added = gas ? meq : 0.0;
-                EXPECT_NEAR(carbonate.total[k], own.total[k] + added,
-                            0.005 * (own.total[k] + added) + 0.01)
-                    << "point " << k << "\n"
-                    << species << ownSpecies;
-                // Its pCO2 is the gas over the dosed water, Henry's law at
-                // the point's temperature and pressure from its own gas: the
-                // axis pCO2 scaled by the dissolved CO2. The chemical's ions
-                // salt the CO2 out, by more the more of them (3.4 % at the
-                // 99 meq/L of caustic soda the 30-atm point takes to 5.6);
-                // the page shows three figures.
-                if (!gas) {
-                    EXPECT_NEAR(pco2[k], axis[k] * carbonate.co2[k] / co2[k],
-                                (0.015 + 0.0003 * meq) * pco2[k])
-                        << "point " << k << "\n"
-                        << page << species;
-                    continue;
-                }
-                // Carbon dioxide makes the point the water of its own
-                // alkalinity and ions whose gas gives it the target: the
-                // gas of the points without control whose pH brackets the
-                // target, taken between them as a tenfold gas takes a unit
-                // of pH (the linear rule above is 7 % off at the 17-fold gas
-                // carbon dioxide puts over the 1-atm point to 5.0, where the
-                // gas's fugacity has fallen from its pressure). The pages show
-                // the pH to two decimals, a pCO2 of 1.2 %.
-                int below = -1;
-                for (size_t a = 0; a + 1 < 7; ++a)
-                    if (ownPh[a] >= target && target >= ownPh[a + 1]) below = static_cast<int>(a);
-                ASSERT_GE(below, 0) << ownPage;
-                const size_t a = static_cast<size_t>(below);
-                const double share = (ownPh[a] - target) / (ownPh[a] - ownPh[a + 1]);
-                const double bracketed = axis[a] * std::pow(axis[a + 1] / axis[a], share);
-                EXPECT_NEAR(pco2[k], bracketed, 0.025 * bracketed)
-                    << "point " << k << "\n"
-                    << page << ownPage;
+                    << page;
             }
-            EXPECT_EQ(reached + outOfReach, 7);
-            dosed += reached;
-            held += outOfReach;
-            dosedBy[chemical] += reached;
-            heldBy[chemical] += outOfReach;
-            // The cells of the water's own temperature out of reach, on the
-            // pCO2 grid and on the mixing grid of pCO2 rows by temperature
-            // (the water mixed with itself), are those cells without control,
-            // and those in reach the profile's dosed points (the page shows
-            // two decimals); each row is found by its pCO2, the file holding
-            // the rows as the graph shows them.
-            for (const char* file : {"C.DAT", "MC.DAT"}) {
-                SCOPED_TRACE(file);
-                const std::vector<std::vector<double>> grid = DataFileRows(Read(file));
-                const std::vector<std::vector<double>> ownRows = DataFileRows(ownFiles.at(file));
-                ASSERT_EQ(grid.size(), 7u) << Read(file);
-                const int at = AxisIndex(DataFileColumns(Read(file)), 120.0);
-                ASSERT_GE(at, 0) << Read(file);
-                const size_t column = static_cast<size_t>(at) + 1;
-                int compared = 0;
-                for (const std::vector<double>& row : grid) {
-                    // The page shows the pCO2 to three figures.
-                    int k = -1;
-                    for (size_t a = 0; a < axis.size(); ++a)
-                        if (std::fabs(axis[a] - row[0]) <= 0.006 * row[0]) k = static_cast<int>(a);
-                    ASSERT_GE(k, 0) << row[0] << "\n" << Read(file);
-                    const bool reach =
-                        chemical->alkali ? ownPh[k] < target - 0.005 : ownPh[k] > target + 0.005;
-                    if (reach) {
-                        ++compared;
-                        EXPECT_NEAR(row[column], calcite[k], 0.002 * calcite[k] + 0.006)
-                            << "row " << row[0] << "\n"
-                            << Read(file) << Read("co2v.txt");
-                        continue;
-                    }
-                    for (const std::vector<double>& own : ownRows) {
-                        if (std::fabs(own[0] - row[0]) > 1e-5 * std::fabs(row[0])) continue;
-                        ++compared;
-                        EXPECT_NEAR(row[column], own[column], 0.002 * own[column] + 0.006)
-                            << "row " << row[0] << "\n"
-                            << Read(file) << ownFiles.at(file);
-                    }
-                }
-                EXPECT_EQ(compared, 7);
-            }
-            // The water mixed with itself is, cell for cell, its own pCO2
-            // grid, the dosed cells of every temperature included.
-            const std::vector<std::vector<double>> grid = DataFileRows(Read("C.DAT"));
-            const std::vector<std::vector<double>> mixed = DataFileRows(Read("MC.DAT"));
-            ASSERT_EQ(mixed.size(), grid.size());
-            for (size_t r = 0; r < grid.size(); ++r) {
-                ASSERT_EQ(mixed[r].size(), grid[r].size()) << Read("MC.DAT");
-                for (size_t j = 1; j < grid[r].size(); ++j)
-                    EXPECT_NEAR(mixed[r][j], grid[r][j], 0.002 * grid[r][j] + 0.006)
-                        << "row " << grid[r][0] << ", column " << j << "\n"
-                        << Read("C.DAT") << Read("MC.DAT");
-            }
-            // Told once by the profile and once by each grid when a point is
-            // out of reach, naming the chemical and the target.
-            char told[120];
-            std::snprintf(told, sizeof told,
-                          "%s alone cannot bring the water to the target pH of %.2f", chemical->row,
-                          target);
-            int times = 0;
-            const std::string log = Log();
-            for (size_t p = log.find(told); p != std::string::npos; p = log.find(told, p + 1))
-                ++times;
-            EXPECT_EQ(times, outOfReach > 0 ? 3 : 0) << log;
+            EXPECT_EQ(reached, 3);
         }
     }
-    // Hydrochloric acid reaches the four points of 1 to 15.5 atm to 5.0 and
-    // the 1-atm point to 5.6, caustic soda the other three to 5.0 and the
-    // other six to 5.6; carbon dioxide, an acid, the points hydrochloric acid
-    // reaches.
-    EXPECT_EQ(dosedBy[&kHcl], 5);
-    EXPECT_EQ(dosedBy[&kCaustic], 9);
-    EXPECT_EQ(dosedBy[&kCo2], dosedBy[&kHcl]);
-    EXPECT_EQ(heldBy[&kCo2], heldBy[&kHcl]);
-    EXPECT_EQ(dosed, 19);
-    EXPECT_EQ(held, 23);
 }
