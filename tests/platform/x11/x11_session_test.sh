@@ -283,14 +283,18 @@ timeout $RUN_LIMIT "$PROBE" "$STATE" >"$WORK/probe2.out" 2>&1 &
 PROBE_PID=$!
 PIDS="$PIDS $PROBE_PID"
 if wait_for 20 grep -qx ready=1 "$STATE"; then
+  # A key goes to the window that holds the keyboard: the probe's, once shown.
+  check "the probe takes the keyboard" wait_for 60 focus_named '^Probe 25'
   xdotool key F2
-  state_is copies 1
+  check "the probe copies before it quits" state_is copies 1
   xdotool key F4
   wait_exit $PROBE_PID 30
   check "the probe ends with the manager running (got $EXIT_CODE)" [ "$EXIT_CODE" = 0 ]
   printf 'Scale at 25 \302\260C\nline two' >"$WORK/expected"
   # The manager writes what it saved, then takes the clipboard: each awaited.
   check "the manager saved the text" wait_for 10 cmp -s "$WORK/managed" "$WORK/expected"
+  cmp -s "$WORK/managed" "$WORK/expected" ||
+    { echo "  the manager saved:"; od -c "$WORK/managed" 2>&1 | head -5 | sed 's/^/  /'; }
   check "the manager serves it" wait_for 10 sh -c \
     "timeout 60 xclip -selection clipboard -t TARGETS -o | grep -qx UTF8_STRING && \
      [ \"\$(xdotool search --name '^tarvex clipboard\$' | wc -l)\" = 0 ]"
