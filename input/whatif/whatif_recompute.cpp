@@ -52,10 +52,24 @@ void Repaint(std::initializer_list<const char*> classes) {
             win::InvalidateRect(w, nullptr, win::TRUE);
 }
 
-// Clear the flag, compute, set the flag.
-void Recompute(uint16_t& done, Driver driver, win::HWND owner) {
+// The drivers one OK has run: the rows of the table ask for some of them more
+// than once, but a driver run again on the same settings only computes the
+// same results again (and tells its notes again).
+struct Runs {
+    Driver ran[8] = {};
+    int count = 0;
+    bool First(Driver d) {
+        for (int i = 0; i < count; ++i)
+            if (ran[i] == d) return false;
+        if (count < 8) ran[count++] = d;
+        return true;
+    }
+};
+
+// Clear the flag, compute (once an OK), set the flag.
+void Recompute(uint16_t& done, Driver driver, win::HWND owner, Runs& runs) {
     done = 0;
-    driver(owner);
+    if (runs.First(driver)) driver(owner);
     done = 1;
 }
 
@@ -80,14 +94,15 @@ void BringWhatIfResultsUpToDate(const WhatIfValues& before, const WhatIfValues& 
     uint16_t& well11 = r.wellProfileDone[1];
     const Change c{before, after, whatIfOptions.varyPco2 != 0};
     using S = WhatIfSettings;
+    Runs runs;
 
     // 1: the well log.
     if (std::memcmp(&before.wellLog, &after.wellLog, sizeof before.wellLog) != 0 ||
         before.wellLogPtSource != after.wellLogPtSource ||
         before.profileOption != after.profileOption) {
         mainWindowState.dataChanged = 1;
-        if (well12 != 0) Recompute(well12, d.calcWellLogProfile, main);
-        if (well11 != 0) Recompute(well11, d.calcWellLogProfile11, main);
+        if (well12 != 0) Recompute(well12, d.calcWellLogProfile, main, runs);
+        if (well11 != 0) Recompute(well11, d.calcWellLogProfile11, main, runs);
         Repaint({"DisOnePage", "WellLogDisOnePage"});
     }
     // 2: the profiles' ranges and the chemistry.
@@ -95,19 +110,19 @@ void BringWhatIfResultsUpToDate(const WhatIfValues& before, const WhatIfValues& 
                   &S::pressureHigh, &S::pressureEval}) ||
         c.Range(c.varyPco2 ? &S::pco2Eval : &S::phEval) || c.ChemistryChoice()) {
         mainWindowState.dataChanged = 1;
-        if (r.tempProfileDone != 0) Recompute(r.tempProfileDone, d.calcTempProfile, main);
-        if (r.phProfileDone != 0) Recompute(r.phProfileDone, d.calcpHProfile, main);
-        if (well12 != 0) Recompute(well12, d.calcWellLogProfile, main);
+        if (r.tempProfileDone != 0) Recompute(r.tempProfileDone, d.calcTempProfile, main, runs);
+        if (r.phProfileDone != 0) Recompute(r.phProfileDone, d.calcpHProfile, main, runs);
+        if (well12 != 0) Recompute(well12, d.calcWellLogProfile, main, runs);
         Repaint({"DisOnePage", "DisplayTempWater", "DisplayTempValues"});
     }
     // 3: the pH side.
     if (c.PhSide() || c.Range(&S::temperatureEval) || c.MethodChoice()) {
         mainWindowState.dataChanged = 1;
         r.gridDone = 0;
-        if (r.phProfileDone != 0) Recompute(r.phProfileDone, d.calcpHProfile, main);
+        if (r.phProfileDone != 0) Recompute(r.phProfileDone, d.calcpHProfile, main, runs);
         Repaint({"DisplaypHWater", "DisplaypHValues"});
         if (well12 != 0) {
-            Recompute(well12, d.calcWellLogProfile, main);
+            Recompute(well12, d.calcWellLogProfile, main, runs);
             Repaint({"DisOnePage"});
         }
     }
@@ -141,9 +156,9 @@ void BringWhatIfResultsUpToDate(const WhatIfValues& before, const WhatIfValues& 
         (c.Range(&S::temperatureEval) || c.Ranges({&S::pressureLow, &S::pressureHigh}) ||
          c.PhSide() || c.ChemistryChoice() ||
          before.forcePhToEvalForPressure != after.forcePhToEvalForPressure))
-        Recompute(r.pressureProfileDone, d.calcPressProfile, main);
+        Recompute(r.pressureProfileDone, d.calcPressProfile, main, runs);
     // 9: the 11-station well profile, always.
-    if (well11 != 0) Recompute(well11, d.calcWellLogProfile11, main);
+    if (well11 != 0) Recompute(well11, d.calcWellLogProfile11, main, runs);
     // 10: the 12-station well profile.
     if (well12 != 0 && (c.TemperatureLimits() || c.Range(&S::phEval) ||
                         before.correctPhForTemperature != after.correctPhForTemperature ||
@@ -151,7 +166,7 @@ void BringWhatIfResultsUpToDate(const WhatIfValues& before, const WhatIfValues& 
                         before.useInputTemperature != after.useInputTemperature ||
                         before.phControl.acidChemical != after.phControl.acidChemical ||
                         before.phControl.alkaliChemical != after.phControl.alkaliChemical)) {
-        Recompute(well12, d.calcWellLogProfile, main);
+        Recompute(well12, d.calcWellLogProfile, main, runs);
         Repaint({"DisOnePage"});
     }
 }

@@ -351,16 +351,22 @@ TEST_F(WhatIfTest, RecomputeTableRowByRow) {
     r.tempProfileDone = r.phProfileDone = r.wellProfileDone[0] = 1;
     // A well-log value: the 12-station profile once.
     EXPECT_EQ(run([](WhatIfValues& v) { v.wellLog.value[0] = 300.0f; }), (V{"CalcWellLogProfile"}));
-    // The evaluation temperature: rows 2 and 3.
+    // The evaluation temperature: rows 2 and 3, each driver once (row 3 asks
+    // again for the pH and 12-station profiles row 2 has just computed).
     EXPECT_EQ(run([](WhatIfValues& v) { v.ranges.temperatureEval = 90.0f; }),
-              (V{"CalcTempProfile", "CalcpHProfile", "CalcWellLogProfile", "CalcpHProfile",
-                 "CalcWellLogProfile"}));
+              (V{"CalcTempProfile", "CalcpHProfile", "CalcWellLogProfile"}));
     // The pH range: row 3, and the 12-station profile does not read it.
     EXPECT_EQ(run([](WhatIfValues& v) { v.ranges.phLow = 5.0f; }),
               (V{"CalcpHProfile", "CalcWellLogProfile"}));
-    // The low temperature: only row 10.
+    // The low temperature: rows 2 and 10, the 12-station profile once.
     EXPECT_EQ(run([](WhatIfValues& v) { v.ranges.temperatureLow = 50.0f; }),
-              (V{"CalcTempProfile", "CalcpHProfile", "CalcWellLogProfile", "CalcWellLogProfile"}));
+              (V{"CalcTempProfile", "CalcpHProfile", "CalcWellLogProfile"}));
+    // The pH control's chemical and target: rows 2 and 3, each driver once.
+    EXPECT_EQ(run([](WhatIfValues& v) {
+                  v.phControl.phControlMethod = 1;
+                  v.phControl.targetPh = 6.0f;
+              }),
+              (V{"CalcTempProfile", "CalcpHProfile", "CalcWellLogProfile"}));
 
     // The grids and the mixing results.
     r = ResultStatus{};
