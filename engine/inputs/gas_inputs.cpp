@@ -133,13 +133,10 @@ class SulfideInputs {
         const double saturation = SaturationPsia(water);
         return psia >= saturation ? psia : saturation;
     }
-    // Whether `water`'s element 38 is no more than the saturation pressure of
-    // water at its element 15 (a pressure the engine raised to it reads back
-    // within the rounding of its unit).
+    // Whether `water` stands at the vapour pressure of its temperature.
     bool AtVapourPressure(const float* water) const {
-        const double psia = PressureToPsia(water[AnalysisElement::kPressure],
-                                           context_.units.code[UnitItem::kPressure]);
-        return !(psia > SaturationPsia(water) * (1.0 + kRaisedPressureRounding));
+        return ::AtVapourPressure(water[AnalysisElement::kPressure],
+                                  water[AnalysisElement::kTemperature], context_.units);
     }
     double SaturationPsia(const float* water) const {
         EngineInputs own{};
@@ -147,8 +144,6 @@ class SulfideInputs {
                           context_.units.code[UnitItem::kTemperature], 1, own);
         return CalcWaterSatPressure(static_cast<float>(own.temperatureK)) * kPsiaPerMPa;
     }
-    // Relative rounding of a raised pressure written back as f32 in the user's unit.
-    static constexpr double kRaisedPressureRounding = 1e-5;
 
     // mg/L per unit of element 19: its unit's factor, or 17.04 mg per meq in epm reporting.
     double H2sFactor() const {

@@ -163,6 +163,12 @@ const SourWater kSourWaters[] = {
      {78.70, 78.71, 78.72, 78.79, 78.82, 78.90, 79.09}},
 };
 
+// A well at 1 atm from its separator at 97 F to its bottom at 300 F.
+const std::string kWellAtOneAtm =
+    "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
+    "dialog 84 set 4325 1\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
+    "dialog 84 press 1\nmenu 1041\n";
+
 std::string SourWaterForm(const SourWater& w, double ph, double fahrenheit) {
     const std::map<int, double> ions = {{400, 120}, {401, 20}, {404, 1500},         {414, 2388.9},
                                         {415, 50},  {421, 30}, {419, w.bicarbonate}};
@@ -228,10 +234,8 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) +
               "menu 1030\n"
-              "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 click 1510\n"
-              "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
-              "dialog 84 set 4325 1\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
-              "dialog 84 press 1\nmenu 1041\nmenu 1036\nmenu 1250\n");
+              "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 click 1510\n" +
+              kWellAtOneAtm + "menu 1036\nmenu 1250\n");
         const ProfileTable& t = whatIfResults.tempProfile;
         std::vector<HeatedPoint> profile;
         for (int k = 0; k < 7; ++k)
@@ -247,6 +251,17 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
                                        well.carbonate[k], well.dissolvedCO2[k]));
         ASSERT_NEAR(stations.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, stations, stations.front(), "well stations");
+
+        // With the pH held rather than corrected for the temperature, the
+        // stations past boiling keep the sulfide all the same (seen failing:
+        // 13.1 to 10.6 mg/L from 219 to 300 F, taken again from the pH2S).
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kWellAtOneAtm + "menu 1250\n");
+        for (int k = 1; k < 12; ++k) {
+            if (well.analysis[k][AE::kTemperature] <= kBoilingF) continue;
+            EXPECT_NEAR(well.analysis[k][AE::kH2S], 30.0, 0.3)
+                << "pH held, station at " << well.analysis[k][AE::kTemperature] << " F";
+        }
 
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
