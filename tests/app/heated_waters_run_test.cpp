@@ -224,8 +224,9 @@ void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& poin
 // corrected for the temperature, on the temperature profile and on the well
 // stations of a well at 1 atm (separator 97 F, bottom 300 F): past boiling the
 // pressure follows the vapour pressure, and a closed water takes no gas from
-// it. Seen failing: the pH 10 water's H2S 30 -> 137 mg/L at 300 F, its "M"
-// alkalinity 179 -> 74, its pH 6.99 for PHREEQC's 8.2. And the mixing profile
+// it. Seen failing: on both drivers H2S 30 -> 44, 80 and 137 mg/L at 232, 266
+// and 300 F, the pH 10 water's "M" alkalinity 60 lower at 300 F and its pH 6.56
+// for PHREEQC's 8.18. And the mixing profile
 // of the water with itself heated closed to 300 F (typed there at PHREEQC's
 // pH): every mix past boiling holds the sulfide and the carbonate of the two.
 TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalinity) {
@@ -254,7 +255,7 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
 
         // With the pH held rather than corrected for the temperature, the
         // stations past boiling keep the sulfide all the same (seen failing:
-        // 13.1 to 10.6 mg/L from 219 to 300 F, taken again from the pH2S).
+        // 14.9 to 48.2 mg/L from 219 to 300 F, taken again from the pH2S).
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kWellAtOneAtm + "menu 1250\n");
         for (int k = 1; k < 12; ++k) {
