@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/records.h"
 #include "scenarios/frame/whatif_records.h"
 #include "scenarios/mixing/mixing_records.h"
 #include "scenarios/wells/well_records.h"
