@@ -67,7 +67,7 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values, const float* aci
         !(values[AnalysisElement::kPAlkalinity] > 0.0f))
         return found;
 
-    const auto kept = std::make_unique<EngineStateCopy>();
+    const auto kept = std::make_unique_for_overwrite<EngineStateCopy>();
     SaveEngineState(*kept);
     const float* const outerWater = calculatedWaterValues;
     const float keptDissolvedCo2 = referenceDissolvedCo2;
