@@ -122,6 +122,12 @@ double NonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationState& st)
            static_cast<double>(ox.molalityHC2O4) + organic + s[Sp::kNH3].molality;
 }
 
+double TitratedNonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationState& st) {
+    double organic = 0.0;
+    for (double d : st.organicAcidDissociated) organic += d;
+    return NonCarbonateAlkalinity(s, st) - organic + TitratedOrganicAlkalinity(s, st);
+}
+
 void SumBalances(SpeciationWork& w) {
     const SpeciesRecord* s = w.s;
     SpeciationState& st = w.rec.state;
@@ -167,10 +173,10 @@ void CloseCarbonate(SpeciationWork& w) {
             target = HeldAlkalinityTarget(w);
             computed = st.computedCarbonateAlkalinity;
         } else if (!speciesGiven) {
-            // The carbonate share of the water's alkalinity.
+            // The carbonate share of the water's alkalinity, as titrated.
             target = st.startCarbonateAlkalinity;
             if (RoundToCharge(values[AnalysisElement::kAlkalinityMode]) != 3) {
-                target -= NonCarbonateAlkalinity(w.s, st);
+                target -= TitratedNonCarbonateAlkalinity(w.s, st);
             }
             computed = st.computedCarbonateAlkalinity;
         } else if (in.carbonateModel == 0 || in.carbonateModel == 2) {
@@ -277,9 +283,8 @@ double GasBalancePh(const SpeciationWork& w) {
     // the pH faster than the carbonate's, so the balance itself is solved.
     const bool sour = w.in.varyPco2 != 0 || w.in.heldAlkalinity > 0.0;
     const double held =
-        HeldAlkalinityTarget(w) + (sour ? GasAlkalinityAt(w, w.ph, true) -
-                                              GasAlkalinityAt(w, w.ph, false)
-                                        : 0.0);
+        HeldAlkalinityTarget(w) +
+        (sour ? GasAlkalinityAt(w, w.ph, true) - GasAlkalinityAt(w, w.ph, false) : 0.0);
     if (!std::isfinite(held)) return NAN;
     // The alkalinity rises with the pH: halve the bracket of the balance.
     double low = 0.0;
