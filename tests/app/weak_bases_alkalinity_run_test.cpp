@@ -453,6 +453,22 @@ TEST_F(WeakBasesAlkalinityRun, AcetateWatersAreReadAsATitrationReadsThem) {
     const double carried = std::strtod(Log().c_str() + at + head.size(), nullptr);
     // Per kg of water: the brine's 1.038 kg a litre hold 0.983 kg of it.
     EXPECT_NEAR(carried, 19.913 / 0.983, 0.05 * 19.913 / 0.983) << Log();
+
+    // Water B with acetate 1,000 and the bicarbonate its laboratory reports net
+    // of the acids (32.78 - 9.229 = 23.55 meq/L, 1,436.9 mg/L as HCO3), typed
+    // as "cor. HCO3": taken as it is, the water PHREEQC gave above.
+    Fresh();
+    script =
+        "dialog 29 scroll 419 down 1\ndialog 29 press 1\nmenu 1065\n"
+        "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n";
+    std::istringstream fields(waterB + "419 1436.9\n466 1000\n427 77\n429 1\n");
+    for (std::string f; std::getline(fields, f);) script += "dialog 80 set " + f + "\n";
+    script +=
+        "dialog 80 press 1\nmenu 1030\ntext DisplayMUWater w.txt\n"
+        "text DisplayMUValues v.txt\nanswer no Data has been modified\n";
+    ASSERT_EQ(Run(script), 0) << Log();
+    EXPECT_NEAR(figure("v.txt", "Calcite:                 CaCO3"), 0.55, 0.2) << Log();
+    EXPECT_NEAR(figure("w.txt", "Dissolved CO2(as CO2)"), 233.9, 0.2 * 233.9) << Log();
 }
 
 }  // namespace
