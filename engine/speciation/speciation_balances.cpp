@@ -283,8 +283,9 @@ double GasBalancePh(const SpeciationWork& w) {
     // the pH faster than the carbonate's, so the balance itself is solved.
     const bool sour = w.in.varyPco2 != 0 || w.in.heldAlkalinity > 0.0;
     const double held =
-        HeldAlkalinityTarget(w) +
-        (sour ? GasAlkalinityAt(w, w.ph, true) - GasAlkalinityAt(w, w.ph, false) : 0.0);
+        HeldAlkalinityTarget(w) + (sour ? GasAlkalinityAt(w, w.ph, true) -
+                                              GasAlkalinityAt(w, w.ph, false)
+                                        : 0.0);
     if (!std::isfinite(held)) return NAN;
     // The alkalinity rises with the pH: halve the bracket of the balance.
     double low = 0.0;

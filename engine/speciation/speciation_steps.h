@@ -236,7 +236,8 @@ void AddPassSpecies(PassSpecies& list, const SpeciesTable& table, int i);
 // Sets every negative molality of the listed species to 0, then sums the
 // molalities and the ionic strength over those that count in them. Species off the
 // list hold nothing (ListPassSpecies when the passes began).
-void SumSpecies(SpeciesRecord* s, const PassSpecies& list, double& molalSum, double& ionicStrength);
+void SumSpecies(SpeciesRecord* s, const PassSpecies& list, double& molalSum,
+                double& ionicStrength);
 void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes);
 // The classes of the table, built once and kept while its charges and ion sizes
 // stay the same.

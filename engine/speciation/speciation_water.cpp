@@ -71,16 +71,8 @@ KeptConstantLogs keptLogs;
 void TakeConstantLogs(SpeciationWork& w) {
     const double* k = w.k;
     ConstantLogs& logs = w.logs;
-    const double from[10] = {k[kSulfateSulfide],
-                             k[kOxygen],
-                             w.in.temperatureK,
-                             k[82],
-                             w.kw,
-                             k[85],
-                             k[86],
-                             k[88],
-                             k[7],
-                             w.rec.reactionLogK[kSulfuricAcid]};
+    const double from[10] = {k[kSulfateSulfide], k[kOxygen], w.in.temperatureK, k[82], w.kw,
+                             k[85], k[86], k[88], k[7], w.rec.reactionLogK[kSulfuricAcid]};
     KeptConstantLogs& kept = keptLogs;
     for (int slot = 0; slot < KeptConstantLogs::kSlots; ++slot) {
         bool same = kept.held[slot];

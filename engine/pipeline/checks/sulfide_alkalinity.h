@@ -5,9 +5,9 @@
 // borate, its silica as silicate, its phosphate as hydrogen phosphate and
 // phosphate, its ammonia as NH3, all of which the titration takes up, and its
 // organic acids as their anions, of which the titration takes up only those
-// formed between pH 4.5 and the water's pH. A water whose other bases carry more than the
-// whole has no carbonate at all and no equilibrium the engine can find: every
-// page of it would show numbers no water has. The check is the water's own
+// formed between pH 4.5 and the water's pH. A water whose other bases carry
+// more than the whole has no carbonate at all and no equilibrium the engine
+// can find: every page of it would show numbers no water has. The check is the water's own
 // reference pass (its split of each base at the water's pH and temperature),
 // tried on a copy of the engine, which it leaves as found.
 #pragma once
