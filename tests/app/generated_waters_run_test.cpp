@@ -560,6 +560,9 @@ void ExpectBlendIsThePage(const OwnPage& own, double h2s, const std::string& ble
                    "the blend's " + mineral);
 }
 
+// A page's pressures in atm (below).
+std::vector<double> AtmospheresRow(const std::string& page, const char* head);
+
 // Vary pH under each pair of pH-control chemicals: the point at the water's
 // own pH takes no dose and is its page; below it only acid, above it only
 // alkali, each dose finite, not negative, and larger the farther its point.
@@ -576,14 +579,20 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         ASSERT_EQ(acid.size(), 7u) << page;
         ASSERT_EQ(alkali.size(), 7u) << page;
         // Carbon dioxide takes a pH 0.2 lower with some 2.5 times the CO2: past
-        // a nearer point's dose of a quarter of the 150,000 mg/L no water holds,
-        // a point further down may be more than any water holds, and is not
-        // calculated (N/A on both rows), nor is any point further down.
+        // a nearer point's dose of a quarter of what no water holds (150,000
+        // mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near freezing at
+        // the point's pressure, if less), a point further down may be more
+        // than any water holds, and is not calculated (N/A on both rows), nor
+        // is any point further down.
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
         if (first > 0) {
-            EXPECT_GE(acid[first], 0.25 * 150000.0) << "point " << first - 1 << "\n" << page;
+            const std::vector<double> atm = AtmospheresRow(page, "Pressure(");
+            ASSERT_EQ(atm.size(), 7u) << page;
+            EXPECT_GE(acid[first], 0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
+                << "point " << first - 1 << "\n"
+                << page;
         }
         for (size_t i = first; i < 7; ++i) {
             EXPECT_TRUE(std::isfinite(acid[i]) && acid[i] >= 0.0) << page;
