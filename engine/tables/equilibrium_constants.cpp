@@ -1,8 +1,7 @@
 // Equilibrium constants at the calculation's temperature. Every reaction starts from
 // its 25 C constant and enthalpy (van 't Hoff); reactions with a fitted function of
 // temperature take that instead (engine/temperature_functions.cpp); Kw comes from
-// Marshall and Franck (1981), anhydrite and gypsum have their own branches above
-// the tops of their functions. All of it depends on temperature only, so the results of the last two
+// Marshall and Franck (1981). All of it depends on temperature only, so the results of the last two
 // temperatures are kept: a calculation normally alternates between its reference
 // pass at 25 C and passes at the water's own temperature.
 #include "engine/tables/equilibrium_constants.h"
@@ -22,22 +21,7 @@ double VanHoffFactor(double temperatureK) {
 
 namespace {
 
-// Anhydrite above 90 C is extrapolated linearly in 1/T through its fitted values at
-// 363.16 K and 364.16 K (see the tops of the functions).
-constexpr double kAnhydriteLimitK = kSulfateFunctionTopK;
-constexpr double kAnhydriteUpperPointK = kAnhydriteLimitK + 1.0;
-constexpr double kAnhydriteInverseSpan = 1.0 / kAnhydriteLimitK - 1.0 / kAnhydriteUpperPointK;
-// Gypsum above 40 C: log10 K = -4.6 + 874.2156665142874 (1/T - 1/313.16).
-constexpr double kGypsumLogKAt40C = -4.6;
-constexpr double kGypsumSlope = 874.2156665142874;
-
 constexpr double kLogKOverflow = 308.0;  // 10^308 is the largest finite double
-
-const TemperatureFunction& FunctionOf(int reaction) {
-    for (const TemperatureFunction& f : kTemperatureFunctions)
-        if (f.reaction == reaction) return f;
-    return kTemperatureFunctions[0];  // not reached: both rows are in the table
-}
 
 void VanHoffPass(double temperatureK, const ReactionTable& table, double* reactionLogK,
                  double* reactionK) {
@@ -48,27 +32,6 @@ void VanHoffPass(double temperatureK, const ReactionTable& table, double* reacti
         // Past |log K| = 308 the power would overflow; such a constant keeps its value.
         if (std::fabs(logK) < kLogKOverflow) reactionK[i] = Exp10(logK);
     }
-}
-
-void AnhydriteAndGypsum(double temperatureK, double* reactionK) {
-    const TemperatureFunction& anhydrite = FunctionOf(Reaction::kAnhydrite);
-    double logK;
-    if (temperatureK <= kAnhydriteLimitK) {
-        logK = EvaluateTemperatureFunction(anhydrite, temperatureK);
-    } else {
-        const double y1 = EvaluateTemperatureFunction(anhydrite, kAnhydriteLimitK);
-        const double y2 = EvaluateTemperatureFunction(anhydrite, kAnhydriteUpperPointK);
-        logK =
-            y1 - (y2 - y1) / kAnhydriteInverseSpan * (1.0 / temperatureK - 1.0 / kAnhydriteLimitK);
-    }
-    reactionK[Reaction::kAnhydrite] = Exp10(logK);
-
-    if (temperatureK > kGypsumFunctionTopK) {
-        reactionK[Reaction::kGypsum] = std::pow(
-            10.0,
-            kGypsumLogKAt40C + kGypsumSlope * (1.0 / temperatureK - 1.0 / kGypsumFunctionTopK));
-    }
-    // Up to 40 C gypsum keeps its fitted function, applied with the others.
 }
 
 void ComputeUncached(double temperatureC, double temperatureK, const ReactionTable& table,
@@ -99,8 +62,6 @@ void ComputeUncached(double temperatureC, double temperatureK, const ReactionTab
     const double kwValue = Exp10(LogKwMarshallFranck(temperatureK, water.waterDensityKw));
     reactionK[kw] = kwValue;
     kwResult = static_cast<float>(kwValue);
-
-    AnhydriteAndGypsum(temperatureK, reactionK);
 }
 
 // The constants of one temperature, as ComputeUncached left them.

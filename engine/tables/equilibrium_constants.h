@@ -1,6 +1,6 @@
 // Equilibrium constants at the calculation's temperature and pressure: the van 't
 // Hoff correction of every reaction, the fitted temperature functions, the ion
-// product of water, the anhydrite and gypsum branches, the pressure corrections, and
+// product of water, the pressure corrections, and
 // the first activity coefficients of the carbonate and water ions.
 #pragma once
 
@@ -26,10 +26,9 @@ double VanHoffFactor(double temperatureK);
 
 // Everything that depends on temperature alone: water density, dielectric constant
 // and Debye-Hückel A and B into water; reactionLogK and reactionK of every reaction
-// by van 't Hoff with the fitted functions, the ion product and the anhydrite and
-// gypsum branches over them; kwResult. The pH-linear rows are not touched.
-// Results for the last two temperatures are kept, so a repeated temperature costs
-// one copy.
+// by van 't Hoff with the fitted functions and the ion product over them; kwResult. The pH-linear
+// rows are not touched. Results for the last two temperatures are kept, so a repeated temperature
+// costs one copy.
 void ComputeConstantsAtTemperature(double temperatureC, double temperatureK,
                                    const ReactionTable& table, double* reactionLogK,
                                    double* reactionK, WaterConstants& water, float& kwResult);

@@ -1,9 +1,10 @@
 // Explicit temperature functions of equilibrium constants. About forty reactions
 // have a fitted log10 K(T) = a + b T + c / T + d log10 T + e / T^2 (T in K) that
 // replaces the van 't Hoff estimate. Each is used at T itself up to the top of the
-// range where it agrees with the published constants it was checked against, and
-// above that top it is extrapolated linearly in 1/T through its values at the top
-// and 1 K below it.
+// program's range, 300 C, and above that top it is extrapolated linearly in 1/T
+// through its values at the top and 1 K below it. Eleven of them hand over, at a
+// stated temperature, to an expression that holds where the first one does not
+// (see kHandOvers).
 #pragma once
 
 struct TemperatureFunction {
@@ -12,7 +13,19 @@ struct TemperatureFunction {
     double topK;  // the function at T itself up to here, linear in 1/T above
 };
 
-constexpr int kTemperatureFunctionCount = 38;
+// An expression log10 K = a + b T + c / T + d log10 T + e / T^2 + f T^2 that takes
+// over a reaction's function from fromK up. It is moved by the difference of the
+// two at fromK, so the constant runs on without a step; fromK is where the two
+// cross, or, for the CaHCO3+ pair, where they run parallel 0.11 apart.
+struct HandOver {
+    int reaction;
+    double fromK;
+    double a, b, c, d, e, f;
+};
+constexpr int kHandOverCount = 11;
+extern const HandOver kHandOvers[kHandOverCount];
+
+constexpr int kTemperatureFunctionCount = 41;
 // The fitted functions, in reaction order.
 extern const TemperatureFunction kTemperatureFunctions[kTemperatureFunctionCount];
 
@@ -27,22 +40,17 @@ constexpr int kBorateReaction = 25;
 constexpr int kCalciteReaction = 12;
 constexpr int kAragoniteReaction = 21;
 
-// Tops of the functions (K). Most rows are the expressions of the published WATEQ4F
-// and PHREEQC data bases themselves and hold over the whole range they were checked
-// over, 25 to 200 C. Celestite's five-term fit turns down steeply past 100 C (log K
-// -11.8 at 200 C, where Howell et al., 1992, give -8.1); anhydrite's fit falls 0.4
-// below Blount and Dickson (1973) at 150 C. Carried in 1/T from 90 C, both stay
-// within 0.15 of those measurements up to 200 C.
-constexpr double kFunctionTopK = 473.16;         // 200 C
-constexpr double kSulfateFunctionTopK = 363.16;  // 90 C: celestite and anhydrite
-// Gypsum's function is used up to 40 C only (above, its own line).
-constexpr double kGypsumFunctionTopK = 313.16;
+// The top of the functions (K): 300 C, the top of the program's range. The rows are
+// the expressions of the published WATEQ4F and PHREEQC data bases, which those
+// programs evaluate at T itself over the whole range; where a row leaves the
+// measurements below 300 C a hand-over carries it on.
+constexpr double kFunctionTopK = 573.16;
 
 // log10 K of one function at temperatureK itself.
 double EvaluateTemperatureFunction(const TemperatureFunction& f, double temperatureK);
 
-// log10 K of one function at temperatureK: the function itself up to its top, above
-// it the line in 1/T through its values 1 K below the top and at the top.
+// log10 K of one function at temperatureK (with its hand-over, if it has one) up to
+// its top; above it the line in 1/T through its values 1 K below the top and at the top.
 double FunctionLogK(const TemperatureFunction& f, double temperatureK);
 
 // Writes reactionK of every function row for temperatureK. logKwAtT is log10 of the

@@ -323,8 +323,8 @@ std::string GridsUnderControl(const ChemicalPair& c, double target) {
         for (int box = 0; box < 60; ++box) s << "answer no WARNING: CO2 is not recommended\n";
         for (int box = 0; box < 60; ++box) s << "answer no WARNING: NaHCO3 is not recommended\n";
     }
-    s << "dialog 84 click " << c.acid << "\ndialog 84 click " << c.alkali
-      << "\ndialog 84 set 550 " << target << "\ndialog 84 press 1\nmenu 1041\n"
+    s << "dialog 84 click " << c.acid << "\ndialog 84 click " << c.alkali << "\ndialog 84 set 550 "
+      << target << "\ndialog 84 press 1\nmenu 1041\n"
       << "menu 1038\ntext DisplaypHWater cph.txt\ntext DisplaypHValues cphv.txt\n"
       << "menu 1042\ntext DisplayCycledWater cmix.txt\ntext DisplayCycledValues cmixv.txt\n"
       << "dialog 25 press 2505\n";
@@ -486,19 +486,19 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 action == "menu 1076" ||
                 (underTheGas && (action == "menu 1038" || action == "menu 1040" ||
                                  action == "menu 1044" || action == "menu 1046"));
-            const bool expected = box.find("No Input Units configuration") != std::string::npos ||
-                                  (((marks && gasDriver) || co2Told) &&
-                                   box.find("points could not be calculated") !=
-                                       std::string::npos) ||
-                                  box.find("Last Analysis") != std::string::npos ||
-                                  box.find("Data has been modified") != std::string::npos ||
-                                  box.find("CO2 is not recommended") != std::string::npos ||
-                                  box.find("\"EXPORT SUCCESSFUL\"") == 0 ||
-                                  box.find("plot variable") != std::string::npos ||
-                                  box.find("plot and profile variable") != std::string::npos ||
-                                  box.find("NaHCO3 is not recommended") != std::string::npos ||
-                                  box.find("open the CSV file now") != std::string::npos ||
-                                  box.find("FILE SUCCESSFULLY RESTORED") != std::string::npos;
+            const bool expected =
+                box.find("No Input Units configuration") != std::string::npos ||
+                (((marks && gasDriver) || co2Told) &&
+                 box.find("points could not be calculated") != std::string::npos) ||
+                box.find("Last Analysis") != std::string::npos ||
+                box.find("Data has been modified") != std::string::npos ||
+                box.find("CO2 is not recommended") != std::string::npos ||
+                box.find("\"EXPORT SUCCESSFUL\"") == 0 ||
+                box.find("plot variable") != std::string::npos ||
+                box.find("plot and profile variable") != std::string::npos ||
+                box.find("NaHCO3 is not recommended") != std::string::npos ||
+                box.find("open the CSV file now") != std::string::npos ||
+                box.find("FILE SUCCESSFULLY RESTORED") != std::string::npos;
             EXPECT_TRUE(expected) << "message box " << box << " (after \"" << action << "\")";
         }
     }
@@ -560,6 +560,9 @@ void ExpectBlendIsThePage(const OwnPage& own, double h2s, const std::string& ble
                    "the blend's " + mineral);
 }
 
+// A page's pressures in atm (below).
+std::vector<double> AtmospheresRow(const std::string& page, const char* head);
+
 // Vary pH under each pair of pH-control chemicals: the point at the water's
 // own pH takes no dose and is its page; below it only acid, above it only
 // alkali, each dose finite, not negative, and larger the farther its point.
@@ -576,14 +579,20 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         ASSERT_EQ(acid.size(), 7u) << page;
         ASSERT_EQ(alkali.size(), 7u) << page;
         // Carbon dioxide takes a pH 0.2 lower with some 2.5 times the CO2: past
-        // a nearer point's dose of a quarter of the 150,000 mg/L no water holds,
-        // a point further down may be more than any water holds, and is not
-        // calculated (N/A on both rows), nor is any point further down.
+        // a nearer point's dose of a quarter of what no water holds (150,000
+        // mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near freezing at
+        // the point's pressure, if less), a point further down may be more
+        // than any water holds, and is not calculated (N/A on both rows), nor
+        // is any point further down.
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
         if (first > 0) {
-            EXPECT_GE(acid[first], 0.25 * 150000.0) << "point " << first - 1 << "\n" << page;
+            const std::vector<double> atm = AtmospheresRow(page, "Pressure(");
+            ASSERT_EQ(atm.size(), 7u) << page;
+            EXPECT_GE(acid[first], 0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
+                << "point " << first - 1 << "\n"
+                << page;
         }
         for (size_t i = first; i < 7; ++i) {
             EXPECT_TRUE(std::isfinite(acid[i]) && acid[i] >= 0.0) << page;
@@ -686,15 +695,13 @@ void ExpectGridsUnderControlAreVaryPh(const ChemicalPair& c, double t, double ta
         if (!(apart > d.apart)) return;
         std::ostringstream s;
         s << where << ": " << cell << " for " << v << " (" << profile << " at "
-          << axis[static_cast<size_t>(k)] << "), " << std::round(apart * 10.0) / 10.0
-          << " % apart";
+          << axis[static_cast<size_t>(k)] << "), " << std::round(apart * 10.0) / 10.0 << " % apart";
         d.apart = apart;
         d.farthest = s.str();
     };
     const auto expect = [&](const std::string& grid, const std::string& where, size_t graph,
-                            double cell, int k) {
-        expectOf(water, "Vary pH", ph, grid, where, graph, cell, k);
-    };
+                            double cell,
+                            int k) { expectOf(water, "Vary pH", ph, grid, where, graph, cell, k); };
     for (const ControlledGrid& g : kControlledGrids) {
         const std::string name = g.file;
         const bool percentRows = name == "CMR";
@@ -799,10 +806,9 @@ void ExpectMixesAreTheDosedWater(const ChemicalPair& c, double target, bool sour
         const double v = varyPh[static_cast<size_t>(atTarget)];
         // The page's last figure: a hundredth, a tenth for a gas of 10 atm and
         // more.
-        const double last =
-            std::string(what) == "pCO2"
-                ? std::max({0.01, RowStep(page, "pCO2("), RowStep(mix, "pCO2(")})
-                : 0.01;
+        const double last = std::string(what) == "pCO2"
+                                ? std::max({0.01, RowStep(page, "pCO2("), RowStep(mix, "pCO2(")})
+                                : 0.01;
         for (size_t k = 0; k < 7; ++k)
             EXPECT_NEAR(mixed[k], v, 0.01 * std::fabs(v) + 1.01 * last)
                 << what << " at the mix's point " << k << "\n"
@@ -850,9 +856,9 @@ double IonicStrength(const GeneratedWater& w) {
         double mass;
         int charge;
     };
-    const Ion ions[] = {{kCa, 40.078, 2},   {kMg, 24.305, 2},  {kBa, 137.327, 2},
-                        {kSr, 87.62, 2},    {kNa, 22.9898, 1}, {kK, 39.0983, 1},
-                        {kFe, 55.845, 2},   {kCl, 35.453, 1},  {kSo4, 96.06, 2},
+    const Ion ions[] = {{kCa, 40.078, 2},    {kMg, 24.305, 2},   {kBa, 137.327, 2},
+                        {kSr, 87.62, 2},     {kNa, 22.9898, 1},  {kK, 39.0983, 1},
+                        {kFe, 55.845, 2},    {kCl, 35.453, 1},   {kSo4, 96.06, 2},
                         {kMAlk, 61.0171, 1}, {kPAlk, 60.0089, 2}};
     double sum = 0.0;
     for (const Ion& ion : ions)
@@ -881,13 +887,14 @@ class ChemistryChecksTold : public ::testing::Environment {
   public:
     void TearDown() override {
         const ChemistryChecks& c = chemistryChecks;
-        std::printf("checks of the chemistry: carbonic acid's first dissociation %zu, its second "
-                    "%zu; Henry's law along the pCO2 %zu, along the temperature %zu; calcite "
-                    "heated closed %zu; aragonite not above calcite %zu; H2S's dissociation "
-                    "%zu; by their pKa ammonia %zu, borate %zu, silicate %zu\n",
-                    c.firstDissociation, c.secondDissociation, c.henryAlongThePco2,
-                    c.henryAlongTheTemperature, c.closedHeating, c.aragoniteBelowCalcite,
-                    c.bisulfide, c.ammonia, c.borate, c.silicate);
+        std::printf(
+            "checks of the chemistry: carbonic acid's first dissociation %zu, its second "
+            "%zu; Henry's law along the pCO2 %zu, along the temperature %zu; calcite "
+            "heated closed %zu; aragonite not above calcite %zu; H2S's dissociation "
+            "%zu; by their pKa ammonia %zu, borate %zu, silicate %zu\n",
+            c.firstDissociation, c.secondDissociation, c.henryAlongThePco2,
+            c.henryAlongTheTemperature, c.closedHeating, c.aragoniteBelowCalcite, c.bisulfide,
+            c.ammonia, c.borate, c.silicate);
     }
 };
 [[maybe_unused]] ::testing::Environment* const chemistryChecksTold =
@@ -980,9 +987,9 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
                          " over dissolved CO2 " + std::to_string(co2[k]) + " at pH " +
                          std::to_string(ph[k]) + ", " + std::to_string(t[k]) + " K, " +
                          std::to_string(p[k]) + " atm\n" + page);
-            expectWithin(shown, free, free + hco3Total,
-                         kDissociationAllowance + rounding(co2[k], co2Step) +
-                             rounding(hco3[k], hco3Step));
+            expectWithin(
+                shown, free, free + hco3Total,
+                kDissociationAllowance + rounding(co2[k], co2Step) + rounding(hco3[k], hco3Step));
         }
         if (readable(hco3[k], hco3Step) && readable(co3[k], co3Step)) {
             ++chemistryChecks.secondDissociation;
@@ -994,9 +1001,9 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
                          std::to_string(p[k]) + " atm\n" + page);
             // Each pairing moves the ratio its way: the paired carbonate up,
             // the paired bicarbonate down.
-            expectWithin(shown, free - hco3Total, free + co3Total,
-                         kDissociationAllowance + rounding(co3[k], co3Step) +
-                             rounding(hco3[k], hco3Step));
+            expectWithin(
+                shown, free - hco3Total, free + co3Total,
+                kDissociationAllowance + rounding(co3[k], co3Step) + rounding(hco3[k], hco3Step));
         }
     }
 }
@@ -1057,8 +1064,7 @@ void ExpectBisulfideByItsConstant(const GeneratedWater& w, const std::string& pa
         const double unsure = 0.5 * mStep + 0.001 * typed + hydrogen;
         const double low = (bisulfide - unsure) / (sulfide - bisulfide + unsure + 0.5 * sStep);
         const double high = (bisulfide + unsure) / (sulfide - bisulfide - unsure - 0.5 * sStep);
-        if (!(low > 0.0) || !(high > 0.0) || std::log10(high / low) > kBisulfideReadable)
-            continue;
+        if (!(low > 0.0) || !(high > 0.0) || std::log10(high / low) > kBisulfideReadable) continue;
         ++chemistryChecks.bisulfide;
         const double pk = -rc::LogKH2s(t[k]);
         const double gammas = rc::LogGammaNeutral(i) - rc::LogGammaDavies(1, i, t[k]);
@@ -1067,8 +1073,7 @@ void ExpectBisulfideByItsConstant(const GeneratedWater& w, const std::string& pa
         EXPECT_TRUE(pk >= shownLow - kBisulfideAllowance && pk <= shownHigh + kBisulfideAllowance)
             << "point " << k << ": H2S " << h2s[k] << ", \"M\" " << m[k] << " of the typed "
             << typed << " meq at pH " << ph[k] << ", " << t[k] << " K, " << p[k]
-            << " atm: a pKa of " << shownLow << " to " << shownHigh << ", WATEQ4F's " << pk
-            << "\n"
+            << " atm: a pKa of " << shownLow << " to " << shownHigh << ", WATEQ4F's " << pk << "\n"
             << page;
     }
 }
@@ -1200,9 +1205,8 @@ void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& pag
     constexpr double kCaCO3PerMeq = 50.04;
     const auto hydroxideShare = [&](size_t k) {
         const double alkalinity = w.basis == 2 ? m[k] : m[k] / kCaCO3PerMeq;
-        const double hydroxide =
-            1000.0 * std::pow(10.0, rc::LogKw(kelvin[k], p[k]) + ph[k] -
-                                        rc::LogGammaDavies(1, i, kelvin[k]));
+        const double hydroxide = 1000.0 * std::pow(10.0, rc::LogKw(kelvin[k], p[k]) + ph[k] -
+                                                             rc::LogGammaDavies(1, i, kelvin[k]));
         return alkalinity > 0.0 ? hydroxide / alkalinity : INFINITY;
     };
     double before = NAN;
@@ -1226,24 +1230,79 @@ void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& pag
     }
 }
 
-// Aragonite is the more soluble form of calcium carbonate at every
-// temperature: its ratio is never above calcite's on a values page (the
-// water's, or each point of a profile's), but by the page's rounding.
-void ExpectAragoniteNotAboveCalcite(const std::string& values, const std::string& name) {
+// Aragonite is the more soluble form of calcium carbonate: calcite's ratio
+// over aragonite's on a values page (the water's, or each point of a
+// profile's) is aragonite's constant over calcite's, log10 K(aragonite) -
+// log10 K(calcite) at the point's temperature, within the span of PHREEQC's
+// phreeqc.dat (Plummer and Busenberg's aragonite, calcite by Ellis 1959 and
+// Plummer and Busenberg 1982, 0-300 C: 0.112 at 25 C, 0.220 at 100 C, 0.249 at
+// 150 C) and wateq4f.dat (Plummer and Busenberg's both: 0.144 at 25 C, 0.101
+// at 100 C); the pressure's terms of the two are the same. Where the page's
+// temperatures are not known, aragonite is at least not above calcite. Both
+// ratios are read where their two decimals leave them within 1 % (0.5 and
+// up); the constants are held to 0.01 besides.
+double LogAragoniteOverCalcite(const double (&calcite)[4], double kelvin) {
+    const double aragonite =
+        -171.9773 - 0.077993 * kelvin + 2903.293 / kelvin + 71.595 * std::log10(kelvin);
+    return aragonite - (calcite[0] + calcite[1] * kelvin + calcite[2] / kelvin +
+                        calcite[3] * std::log10(kelvin));
+}
+constexpr double kCalcitePhreeqc[4] = {-67.87, -5.1813e-2, 0.0, 30.25746};
+constexpr double kCalciteWateq[4] = {-171.9065, -0.077993, 2839.319, 71.595};
+void ExpectAragoniteBesideCalcite(const std::string& values, const std::vector<double>& kelvin,
+                                  const std::string& name) {
     SCOPED_TRACE(name + ", aragonite and calcite");
     std::vector<std::map<std::string, double>> columns;
     if (values.find("SATURATION LEVEL") != std::string::npos) columns.push_back(PageRatios(values));
     if (values.find("SATURATION RATIO") != std::string::npos)
         for (int k = 0; k < 7; ++k) columns.push_back(ProfileRatios(values, k));
-    for (const std::map<std::string, double>& ratios : columns) {
+    const bool temperaturesKnown = kelvin.size() == columns.size();
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const std::map<std::string, double>& ratios = columns[k];
         if (ratios.count("calc") == 0 || ratios.count("arag") == 0) continue;
         const double calcite = ratios.at("calc"), aragonite = ratios.at("arag");
         if (!std::isfinite(calcite) || !std::isfinite(aragonite)) continue;
+        if (!temperaturesKnown || !std::isfinite(kelvin[k])) {
+            EXPECT_LE(aragonite, calcite * 1.002 + 0.0101)
+                << "aragonite " << aragonite << ", calcite " << calcite << "\n"
+                << values;
+            continue;
+        }
+        if (aragonite < 0.5) continue;
         ++chemistryChecks.aragoniteBelowCalcite;
-        EXPECT_LE(aragonite, calcite * 1.002 + 0.0101)
-            << "aragonite " << aragonite << ", calcite " << calcite << "\n"
+        const double a = LogAragoniteOverCalcite(kCalcitePhreeqc, kelvin[k]);
+        const double b = LogAragoniteOverCalcite(kCalciteWateq, kelvin[k]);
+        const double shown = std::log10(calcite / aragonite);
+        const double allowance = 0.01 + std::log10(1.0 + 0.005 / calcite + 0.002) +
+                                 std::log10(1.0 + 0.005 / aragonite + 0.002);
+        EXPECT_TRUE(shown >= std::min(a, b) - allowance && shown <= std::max(a, b) + allowance)
+            << "point " << k << " at " << kelvin[k] << " K: calcite " << calcite
+            << " over aragonite " << aragonite << " is " << shown << ", PHREEQC " << a
+            << " (phreeqc.dat) and " << b << " (wateq4f.dat)\n"
             << values;
     }
+}
+
+// The temperatures (K) of a values page's columns: from the water page saved
+// beside it ("values" beside "surface", "tfv" beside "tf", "dosev0" beside
+// "dose0" ...), whose temperature row has as many.
+std::vector<double> TemperaturesBeside(const GeneratedWater& w, const std::filesystem::path& folder,
+                                       const std::string& name,
+                                       const std::function<std::string(const std::string&)>& read) {
+    std::vector<std::string> beside;
+    const size_t values = name.find("values");
+    if (values != std::string::npos)
+        beside.push_back(std::string(name).replace(values, 6, "surface"));
+    for (size_t at = name.find('v'); at != std::string::npos; at = name.find('v', at + 1))
+        beside.push_back(std::string(name).erase(at, 1));
+    for (const std::string& other : beside) {
+        if (!std::filesystem::exists(folder / other)) continue;
+        const std::string page = read(other);
+        if (page.find("SATURATION") != std::string::npos) continue;
+        const std::vector<double> kelvin = KelvinRow(w, page);
+        if (!kelvin.empty()) return kelvin;
+    }
+    return {};
 }
 
 // The number after a label's unit on the surface page ("pCO2(atm)   8.94"),
@@ -1303,7 +1362,7 @@ void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& gri
 }
 
 // A water's run held to the chemistry: every species page by the constants of
-// carbonic acid, every values page by aragonite and calcite, and no page or CSV
+// carbonic acid, every values page by aragonite beside calcite, and no page or CSV
 // file showing a word that is no number ("nan", "inf", "***", "#").
 void ExpectTheChemistryOfAWater(const GeneratedWater& w, const std::filesystem::path& folder,
                                 const std::function<std::string(const std::string&)>& read) {
@@ -1314,7 +1373,8 @@ void ExpectTheChemistryOfAWater(const GeneratedWater& w, const std::filesystem::
         const std::string page = read(name);
         if (ext == ".txt") {
             ExpectCarbonicAcidByItsConstants(w, page, name);
-            ExpectAragoniteNotAboveCalcite(page, name);
+            if (page.find("SATURATION") != std::string::npos)
+                ExpectAragoniteBesideCalcite(page, TemperaturesBeside(w, folder, name, read), name);
         }
         std::string bad;
         std::istringstream words(page);
@@ -1414,8 +1474,8 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               const ShownValue shown = SurfaceValueAfterUnit(page, "pCO2(");
               pco2 = shown.figures >= 3 ? shown.value : 0.0;
               if (pco2 > 0.0)
-                  own.pco2Share = 0.5 * std::pow(10.0, std::floor(std::log10(pco2)) -
-                                                           shown.figures + 1) / pco2;
+                  own.pco2Share =
+                      0.5 * std::pow(10.0, std::floor(std::log10(pco2)) - shown.figures + 1) / pco2;
               EXPECT_EQ(own.ratios.size(), kMinerals) << values;
               ExpectBlendIsThePage(own, h2s, Read("blend.txt"), Read("blendv.txt"),
                                    "the multi-mix");
@@ -1438,10 +1498,10 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // may take it that far.
     const double axisTop = pco2High > 0.0 ? pco2High : 20.0 * (fromPage ? pco2 : 0.0034);
     const double kelvin = reference_chemistry::Kelvin((water.temperatureF - 32.0) / 1.8);
-    const double topCo2 = reference_chemistry::DissolvedCo2(
-                              kelvin, axisTop, std::max(water.pressureAtm, axisTop),
-                              reference_chemistry::kLeastCo2Volume) *
-                          kCo2Mass * 1000.0;
+    const double topCo2 =
+        reference_chemistry::DissolvedCo2(kelvin, axisTop, std::max(water.pressureAtm, axisTop),
+                                          reference_chemistry::kLeastCo2Volume) *
+        kCo2Mass * 1000.0;
     marksTold_ = topCo2 > 0.5 * 150000.0 * kCo2Mass / 62.0248;
     const std::string conditions =
         OwnConditionsAt({t, t + water.TemperatureSpan(), pressureFirst ? p : p / 3.0,
@@ -1615,10 +1675,10 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
         // dissolved CO2 with it.
         namespace rc = reference_chemistry;
         const double kelvin = rc::Kelvin((fahrenheit - 32.0) / 1.8);
-        const double strength =
-            0.5 * (brine.at(kNa) / 22.9898 + 4.0 * brine.at(kCa) / 40.078 +
-                   brine.at(kCl) / 35.453 + brine.at(kMAlk) / 61.0171) /
-            1000.0;
+        const double strength = 0.5 *
+                                (brine.at(kNa) / 22.9898 + 4.0 * brine.at(kCa) / 40.078 +
+                                 brine.at(kCl) / 35.453 + brine.at(kMAlk) / 61.0171) /
+                                1000.0;
         const double gamma = std::pow(10.0, rc::LogGammaDavies(1, strength, kelvin));
         const double typedMeq = brine.at(kMAlk) / 61.0171;
         // NH4+ is the charged acid, borate and silicate the charged bases.
@@ -1775,10 +1835,13 @@ std::vector<std::string> MarksTold(const std::string& log) {
 // taken at the water's 10 atm under 1,000 atm of gas, 150,000 mg/L and marks
 // from 683 atm); so does the water typed by a pCO2 of 1,000 atm.
 TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
-    const GeneratedWater brine =
-        TypedWater({{kCa, 400.0}, {kMg, 1290.0}, {kNa, 11000.0}, {kCl, 19400.0}, {kSo4, 2710.0},
-                    {kMAlk, 1500.0}},
-                   5.0, 150.0, 1.0, 1.025);
+    const GeneratedWater brine = TypedWater({{kCa, 400.0},
+                                             {kMg, 1290.0},
+                                             {kNa, 11000.0},
+                                             {kCl, 19400.0},
+                                             {kSo4, 2710.0},
+                                             {kMAlk, 1500.0}},
+                                            5.0, 150.0, 1.0, 1.025);
     {
         SCOPED_TRACE("the 36 g/L brine at 150 F and 1 atm");
         ASSERT_EQ(RunFresh(UnderTheGas(brine, 0.0034, 0.068)), 0) << Log();
@@ -1798,8 +1861,8 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         for (size_t i = 0; i < rows.size(); ++i) {
             // The rows rise with the pCO2, the file's first the axis's last
             // where the ratio falls along it.
-            const int k = rows.front()[0] < rows.back()[0] ? static_cast<int>(i)
-                                                             : 6 - static_cast<int>(i);
+            const int k =
+                rows.front()[0] < rows.back()[0] ? static_cast<int>(i) : 6 - static_cast<int>(i);
             const std::map<std::string, double> ratios = ProfileRatios(values, k);
             ASSERT_EQ(ratios.count("calc"), 1u) << values;
             ExpectSame(ratios.at("calc"), rows[i][1], 0.01, "pCO2 " + std::to_string(rows[i][0]));
@@ -1829,14 +1892,15 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         for (const auto& [field, mg] : brine.mgL) typed += mg;
         for (size_t k = 0; k < 7; ++k) {
             const double carbonicAcid = co2[k] * 62.0253 / 44.0098;
-            EXPECT_GT(solids[k], 0.995 * typed - 0.5 * brine.mgL.at(kMAlk))
-                << "point " << k << "\n" << page;
+            EXPECT_GT(solids[k], 0.995 * typed - 0.5 * brine.mgL.at(kMAlk)) << "point " << k << "\n"
+                                                                            << page;
             EXPECT_LT(solids[k], 1.005 * typed + carbonicAcid)
-                << "point " << k << ", dissolved CO2 " << co2[k] << "\n" << page;
+                << "point " << k << ", dissolved CO2 " << co2[k] << "\n"
+                << page;
         }
     }
-    const GeneratedWater gas = TypedWater({{kCa, 400.0}, {kNa, 10000.0}, {kCl, 16000.0}, {kMAlk, 500.0}},
-                                    7.0, 100.0, 10.0, 1.02);
+    const GeneratedWater gas = TypedWater(
+        {{kCa, 400.0}, {kNa, 10000.0}, {kCl, 16000.0}, {kMAlk, 500.0}}, 7.0, 100.0, 10.0, 1.02);
     {
         SCOPED_TRACE("the brine at 100 F and 10 atm, pCO2 50 to 1,000 atm");
         ASSERT_EQ(RunFresh(UnderTheGas(gas, 50.0, 1000.0)), 0) << Log();
@@ -1870,7 +1934,8 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         for (size_t k = 0; k < 7; ++k)
             if (std::isfinite(co2[k])) {
                 EXPECT_LT(co2[k], 1.05 * mostCo2(50.0 + 950.0 * static_cast<double>(k) / 6.0))
-                    << "point " << k << "\n" << page;
+                    << "point " << k << "\n"
+                    << page;
             }
         for (size_t k = 1; k < 7; ++k) {
             const bool no = beyond(50.0 + 950.0 * static_cast<double>(k) / 6.0);
@@ -1884,7 +1949,8 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
                 ASSERT_EQ(row.size(), 8u) << file;
                 for (size_t j = 1; j < 8; ++j)
                     EXPECT_EQ(std::isnan(row[j]), beyond(row[0]))
-                        << grid << ", pCO2 " << row[0] << "\n" << file;
+                        << grid << ", pCO2 " << row[0] << "\n"
+                        << file;
             }
         }
         const std::vector<std::string> told = MarksTold(Log());
@@ -1898,9 +1964,9 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
     {
         SCOPED_TRACE("the brine typed by a pCO2 of 1,000 atm at 10 atm");
         ASSERT_EQ(RunFresh(Fields(gas, 80) +
-                                 "dialog 80 set 407 0\ndialog 80 set 822 1000\ndialog 80 press 1\n"
-                                 "menu 1030\ntext DisplayMUWater surface.txt\n"
-                                 "answer no Data has been modified\n"),
+                           "dialog 80 set 407 0\ndialog 80 set 822 1000\ndialog 80 press 1\n"
+                           "menu 1030\ntext DisplayMUWater surface.txt\n"
+                           "answer no Data has been modified\n"),
                   0)
             << Log();
         const std::string page = Read("surface.txt");
@@ -1911,10 +1977,10 @@ TEST_F(GeneratedWatersRun, PointsAreMarkedByWhatTheirOwnWaterHolds) {
         // point's 39,700), the water calculated and nothing told.
         const std::string row = page.substr(at + 21, page.find('\n', at) - at - 21);
         const double shown = DataFileCell(row.substr(row.find_first_not_of(' ')));
-        const double most = reference_chemistry::DissolvedCo2(
-                                reference_chemistry::Kelvin((100.0 - 32.0) / 1.8), 1000.0, 10.0,
-                                reference_chemistry::kLeastCo2Volume) *
-                            kCo2Mass * 1000.0;
+        const double most =
+            reference_chemistry::DissolvedCo2(reference_chemistry::Kelvin((100.0 - 32.0) / 1.8),
+                                              1000.0, 10.0, reference_chemistry::kLeastCo2Volume) *
+            kCo2Mass * 1000.0;
         EXPECT_GT(shown, 40000.0) << page;
         EXPECT_LT(shown, 1.05 * most) << page;
         EXPECT_EQ(MarksTold(Log()).size(), 0u) << Log();

@@ -1,9 +1,11 @@
 // Sea water heated as injection water is heated in a well or a heater: calcite
 // grows less soluble as the water warms, so a water heated closed gains calcite
 // saturation, and calcite, the stable form of calcium carbonate, is never less
-// saturated than aragonite on any page of any driver.
+// saturated than aragonite on any page of any driver. Waters typed at 200 to
+// 300 C and heated closed to 300 C read the calcium minerals PHREEQC gives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -287,6 +289,156 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
             EXPECT_NEAR(p.carbonate, blend, 0.01 * blend);
         }
     }
+}
+
+// The five minerals the hot-water checks read, by their key on a values page
+// and their row on a temperature profile's page.
+constexpr const char* kHotMinerals[5][2] = {{"calc", "Calcite (CaCO3)"},
+                                            {"anhy", "Anhydrite (CaSO4)"},
+                                            {"gyps", "Gypsum (CaSO4*2H2O)"},
+                                            {"bari", "Barite (BaSO4)"},
+                                            {"cele", "Celestite (SrSO4)"}};
+
+// A water of our own on the source water form (mg/L, 1 atm).
+struct OwnWater {
+    const char* name;
+    double gravity;
+    std::map<int, double> ions;  // Ca, Mg, Ba, Sr, Na, K, Cl, SO4, HCO3
+};
+std::string OwnWaterForm(const OwnWater& w, double ph, double fahrenheit) {
+    std::ostringstream s;
+    s << "dialog 80 set 407 " << ph << "\n";
+    for (const auto& [field, mgL] : w.ions) s << "dialog 80 set " << field << " " << mgL << "\n";
+    s << "dialog 80 set 427 " << fahrenheit << "\ndialog 80 set 429 1\ndialog 80 set 428 "
+      << w.gravity << "\ndialog 80 press 1\nmenu 1030\n";
+    return s.str();
+}
+
+// PHREEQC 3.8.9's saturation indices of calcite, anhydrite, gypsum, barite and
+// celestite (phreeqc.dat and pitzer.dat; SOLUTION with units mg/l, the water's
+// density, Alkalinity as HCO3, S(6) as SO4; at the saturation pressure of
+// water, where PHREEQC takes any lower one) for a water typed at `celsius` and
+// `ph`, or, where `ph` is 0, the water typed at 25 C heated closed to `celsius`
+// (REACTION_TEMPERATURE).
+struct HotFigures {
+    double celsius;
+    double ph;
+    double phreeqc[5];
+    double pitzer[5];
+};
+
+// A low-salinity water (Ca 80, Mg 12, Ba 0.2, Sr 5, Na 300, Cl 350, SO4 250,
+// HCO3 300 mg/L, density 1.000, pH 7.6 at 25 C; ionic strength 0.02) typed at
+// 200, 250 and 300 C at the pH PHREEQC's closed heating gives it there, and
+// heated closed from 25 C on the temperature profile 32-572 F with the pH
+// corrected for the temperature; and a brine of ionic strength 2.1 (Ca 6000,
+// Mg 50, Ba 20, Sr 400, Na 35000, K 500, Cl 66500, SO4 100, HCO3 250 mg/L,
+// density 1.08) typed at 200 C and pH 6.8. At 200 and 250 C each mineral
+// reads within 0.3 of the span of the two data bases. At 300 C gypsum, barite
+// and celestite do, and the water heated closed gains calcite and anhydrite
+// saturation from 250 C on as both data bases do (calcite +0.53 to +0.62,
+// anhydrite +0.36 to +0.59). Seen failing: anhydrite -0.10 and -0.66 at 208
+// and 254 C (0.55 to 1.44 in PHREEQC), calcite 1.80 and 1.40 at 254 and 300 C
+// on the closed heating, falling where PHREEQC rises.
+TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
+    const OwnWater low{"low-salinity water",
+                       1.0,
+                       {{400, 80},
+                        {401, 12},
+                        {402, 0.2},
+                        {403, 5},
+                        {404, 300},
+                        {405, 0},
+                        {414, 350},
+                        {415, 250},
+                        {419, 300}}};
+    const OwnWater brine{"brine",
+                         1.08,
+                         {{400, 6000},
+                          {401, 50},
+                          {402, 20},
+                          {403, 400},
+                          {404, 35000},
+                          {405, 500},
+                          {414, 66500},
+                          {415, 100},
+                          {419, 250}}};
+    const HotFigures lowFigures[] = {
+        {200, 7.83, {2.35, 0.55, -0.24, -0.12, -1.05}, {2.67, 0.77, -0.46, 0.81, 0.22}},
+        {250, 8.02, {2.97, 1.17, 0.27, -0.24, -1.30}, {3.35, 1.44, -0.19, 1.20, 0.56}},
+        {300, 8.23, {3.60, 1.76, 0.77, -0.29, -1.53}, {3.88, 1.80, -0.24, 1.43, 0.67}},
+        {200, 0, {2.34, 0.55, -0.24, -0.12, -1.05}, {2.68, 0.77, -0.46, 0.81, 0.22}},
+        {250, 0, {2.97, 1.17, 0.27, -0.24, -1.30}, {3.36, 1.44, -0.19, 1.20, 0.56}},
+        {300, 0, {3.59, 1.76, 0.77, -0.30, -1.53}, {3.89, 1.80, -0.24, 1.43, 0.67}},
+    };
+    const HotFigures brineAt200{
+        200, 6.8, {2.18, 0.14, -0.69, -0.24, -1.12}, {2.34, -0.19, -1.47, -0.16, -0.77}};
+
+    std::string script;
+    for (const HotFigures& f : lowFigures)
+        if (f.ph > 0)
+            script += OwnWaterForm(low, f.ph, f.celsius * 1.8 + 32) + "text DisplayMUValues low" +
+                      std::to_string(static_cast<int>(f.celsius)) + ".txt\n";
+    script += OwnWaterForm(brine, brineAt200.ph, 392) + "text DisplayMUValues brine200.txt\n";
+    script += OwnWaterForm(low, 7.6, 77) +
+              "dialog 84 set 534 32\ndialog 84 set 532 572\ndialog 84 click 1510\n"
+              "dialog 84 press 1\nmenu 1041\nmenu 1036\ntext DisplayTempValues heated.txt\n";
+    RunIn(script);
+
+    const std::string heated = Read("heated.txt");
+    const std::vector<double> fahrenheit = PageRow(heated, "as IAP/Ksp");
+    ASSERT_EQ(fahrenheit.size(), 7u) << heated;
+    // The saturation index a page shows, by mineral.
+    const auto typedIndices = [&](const std::string& name) {
+        const std::string page = Read(name);
+        std::map<std::string, double> ratios = PageRatios(page);
+        std::vector<double> indices;
+        for (const auto& mineral : kHotMinerals) {
+            EXPECT_EQ(ratios.count(mineral[0]), 1u) << name << "\n" << page;
+            indices.push_back(std::log10(ratios[mineral[0]]));
+        }
+        return indices;
+    };
+    const auto heatedIndices = [&](double celsius) {
+        std::vector<double> indices;
+        size_t k = 0;
+        while (k < 7 && std::fabs(fahrenheit[k] - (celsius * 1.8 + 32)) > 0.01) ++k;
+        EXPECT_LT(k, 7u) << celsius << " C\n" << heated;
+        for (const auto& mineral : kHotMinerals) {
+            const std::vector<double> row = PageRow(heated, mineral[1]);
+            EXPECT_EQ(row.size(), 7u) << heated;
+            indices.push_back(k < 7 && row.size() == 7 ? std::log10(row[k]) : NAN);
+        }
+        return indices;
+    };
+    const auto expectInSpan = [](const std::vector<double>& shown, const HotFigures& f,
+                                 const std::string& what, bool calciumMineralsToo) {
+        for (size_t m = 0; m < 5; ++m) {
+            if (m < 2 && !calciumMineralsToo) continue;
+            const double low = std::min(f.phreeqc[m], f.pitzer[m]);
+            const double high = std::max(f.phreeqc[m], f.pitzer[m]);
+            EXPECT_TRUE(shown[m] >= low - 0.3 && shown[m] <= high + 0.3)
+                << what << " at " << f.celsius << " C: " << kHotMinerals[m][1] << " " << shown[m]
+                << ", PHREEQC " << low << " to " << high;
+        }
+    };
+
+    std::map<double, std::vector<double>> heatedAt;
+    for (const HotFigures& f : lowFigures) {
+        const bool typed = f.ph > 0;
+        const std::vector<double> shown =
+            typed ? typedIndices("low" + std::to_string(static_cast<int>(f.celsius)) + ".txt")
+                  : heatedIndices(f.celsius);
+        if (!typed) heatedAt[f.celsius] = shown;
+        // At 300 C calcite and anhydrite lean on the pressure's terms as well
+        // (the saturation pressure, 84 atm): there they are held to their rise.
+        expectInSpan(shown, f, typed ? "typed" : "heated closed", f.celsius < 300);
+    }
+    expectInSpan(typedIndices("brine200.txt"), brineAt200, "brine", true);
+    for (size_t m = 0; m < 2; ++m)
+        EXPECT_GT(heatedAt[300][m] - heatedAt[250][m], 0.2)
+            << kHotMinerals[m][1] << " heated closed from 250 to 300 C\n"
+            << heated;
 }
 
 }  // namespace

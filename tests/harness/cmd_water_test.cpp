@@ -85,13 +85,23 @@ TEST(WaterCommand, EverySampleGivesCompleteFiniteResultsAndASecondRunChangesNoth
             EXPECT_EQ(p.an, 64);
             EXPECT_EQ(p.cr, 4);
 
-            // The stored result computed again: balancing happened once.
+            // The stored result computed again: balancing happened once. A
+            // figure the calculation solves for (the carbonate of a water held
+            // to its typed alkalinity) may land a float's last place away when
+            // it starts from what it wrote back; balancing twice moves the ions
+            // by far more.
             const WaterAnalysis& stored =
                 std::strcmp(which, "surface") == 0 ? surfaceWater : injectionWater;
             const WaterAnalysis first = stored;
             const WaterResultsRecord results = WaterResults;
             CalcWaterAnalysis(0, nullptr);
-            EXPECT_EQ(std::memcmp(&first, &stored, sizeof first), 0) << name << " " << which;
+            EXPECT_EQ(first.reportDate, stored.reportDate) << name << " " << which;
+            EXPECT_EQ(first.sampleDate, stored.sampleDate) << name << " " << which;
+            EXPECT_EQ(first.sampleNumber, stored.sampleNumber) << name << " " << which;
+            EXPECT_EQ(first.sampleTime, stored.sampleTime) << name << " " << which;
+            for (size_t e = 0; e < std::size(first.values); ++e)
+                EXPECT_NEAR(stored.values[e], first.values[e], 2e-7 * std::fabs(first.values[e]))
+                    << name << " " << which << ", element " << e;
             EXPECT_EQ(std::memcmp(&results, &WaterResults, sizeof results), 0) << name;
             ResetRecords();
         }

@@ -45,9 +45,9 @@ std::vector<std::string> RunWell(const std::string& which) {
 // wins and the calcite rises; deeper (the pressure falling by 16 % down to
 // 11 % a station) the two nearly cancel, the brine's CO2 holding its pH near
 // 6.8 as calcite grows less soluble with the heat, and the ratio stays flat
-// within 3.5 % a station (calcite's own fit of its constant is steeper at
-// 170-200 F than a single heat of reaction: 7.40 to 7.64 over the last
-// station).
+// within 6 % a station (calcite's constant, on PHREEQC's 0-300 C fit from
+// 40 C, falls 0.078 to 0.087 in log over a station's 10 F at 170-200 F, 20 %
+// a station; Plummer and Busenberg's fit alone, 0.067 to 0.078).
 TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
     const auto s = RunWell("11");
     ASSERT_EQ(s.size(), 12u);
@@ -64,7 +64,7 @@ TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
         if (Field(s[k], "pressure") >= 1.2 * Field(s[k - 1], "pressure"))
             EXPECT_GT(above, below) << k;
         else
-            EXPECT_GT(above, 0.965 * below) << k;
+            EXPECT_GT(above, 0.94 * below) << k;
     }
 
     // The 48-station profile ends on the same bottom hole with the same chemistry

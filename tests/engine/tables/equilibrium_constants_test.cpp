@@ -2,20 +2,23 @@
 // against a hand calculation, the fitted functions at their branch temperatures and
 // against the published expressions, the pressure factor, and the kept results of
 // earlier temperatures.
+#include "engine/tables/equilibrium_constants.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
-#include "engine/tables/constants_records.h"
-#include "engine/tables/equilibrium_constants.h"
 #include "engine/records.h"
+#include "engine/tables/constants_records.h"
 #include "engine/tables/temperature_functions.h"
 
 namespace {
 
 class EquilibriumConstants : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetEngineRecords();
         ResetConstantsRecords();
@@ -87,24 +90,29 @@ TEST_F(EquilibriumConstants, FittedFunctionsReplaceTheTable) {
     EXPECT_NEAR(LogK(25), -9.24061, 5e-5);
 }
 
-TEST_F(EquilibriumConstants, FunctionsAreContinuousAtTheirTops) {
-    for (const TemperatureFunction& f : kTemperatureFunctions) {
-        if (f.reaction == Reaction::kGypsum) continue;  // steps at 40 C, below
-        const double topC = f.topK - 273.16;
-        At(topC);
-        const double atTop = LogK(f.reaction);
-        At(topC + 1e-6);
-        EXPECT_NEAR(LogK(f.reaction), atTop, 1e-6) << "reaction " << f.reaction;
+// Every function runs on without a step across its top (300 C) and across the
+// temperature where a hand-over takes it over.
+TEST_F(EquilibriumConstants, FunctionsAreContinuousAtTheirTopsAndHandOvers) {
+    std::vector<std::pair<int, double>> joins;
+    for (const TemperatureFunction& f : kTemperatureFunctions)
+        joins.push_back({f.reaction, f.topK});
+    for (const HandOver& h : kHandOvers) joins.push_back({h.reaction, h.fromK});
+    for (const auto& [reaction, kelvin] : joins) {
+        const double celsius = kelvin - 273.16;
+        At(celsius);
+        const double atJoin = LogK(reaction);
+        At(celsius + 1e-6);
+        EXPECT_NEAR(LogK(reaction), atJoin, 1e-6) << "reaction " << reaction << " at " << celsius;
     }
 }
 
 TEST_F(EquilibriumConstants, FunctionsLinearInInverseTemperatureKeepTheirValuesAboveTheirTops) {
-    // 72: 3.106 - 673.6 / T; at 523.16 K (250 C): 3.106 - 1.287560 = 1.818440.
-    At(250.0);
-    EXPECT_NEAR(LogK(72), 1.818440, 1e-6);
+    // 220: 2.497 - 3833 / T; at 623.16 K (350 C): 2.497 - 6.150908 = -3.653908.
+    At(350.0);
+    EXPECT_NEAR(LogK(220), -3.653908, 1e-6);
     // A curved function does not: the CaCO3 pair follows its tangent in 1/T from
-    // 200 C, above the curve that turns down.
-    const double t = 523.16;
+    // 300 C, above the curve that turns down.
+    const double t = 623.16;
     const double fitted = -1228.732 - 0.299444 * t + 35512.75 / t + 485.818 * std::log10(t);
     EXPECT_GT(LogK(78) - fitted, 0.1);
 }
@@ -120,48 +128,66 @@ double PublishedLogK(const double (&a)[6], double t) {
     return a[0] + a[1] * t + a[2] / t + a[3] * std::log10(t) + a[4] / (t * t) + a[5] * t * t;
 }
 
-// The constants of the minerals and of the carbonate system against the analytic
-// expressions of the data bases distributed with PHREEQC 3 (phreeqc.dat, wateq4f.dat,
-// pitzer.dat), 25 to 200 C at 1 bar. Seen failing: every row held to its 40 C
-// tangent and calcite on one heat of reaction, calcite 1.9 and the first
-// dissociation of carbonic acid 1.2 too soluble at 200 C, celestite 0.5 and
-// anhydrite 0.4 off the measurements at 150 C.
-TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To200C) {
+// The constants of the minerals, the carbonate system and the ion pairs against
+// the analytic expressions of the data bases distributed with PHREEQC 3.8.9
+// (phreeqc.dat, wateq4f.dat), 25 to 300 C at 1 bar. Seen failing: every row
+// carried on in 1/T past 200 C, the CaHCO3+ pair 4.3 above phreeqc.dat's at 250 C,
+// calcite and carbonic acid 0.4 too soluble at 300 C, anhydrite 0.6 and celestite
+// 0.5 off the measurements at 150 C, the sulfate pairs on one heat of reaction,
+// CaSO4 0.6 weaker than phreeqc.dat's at 150 C.
+TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To300C) {
     const Published rows[] = {
+        // phreeqc.dat (Ellis 1959, Plummer and Busenberg 1982, 0-300 C); the
+        // table's -8.480 at 25 C is 0.03 below it.
+        {"calcite", 12, {-67.87, -5.1813e-2, 0, 30.25746, 0, 0}, 0.035},
         // Plummer and Busenberg (1982), in phreeqc.dat and wateq4f.dat alike.
-        {"calcite", 12, {-171.9065, -0.077993, 2839.319, 71.595, 0, 0}, 0.01},
-        {"aragonite", 21, {-171.9773, -0.077993, 2903.293, 71.595, 0, 0}, 0.01},
+        {"aragonite", 21, {-171.9773, -0.077993, 2903.293, 71.595, 0, 0}, 0.035},
         // wateq4f.dat.
         {"barite, wateq4f.dat", 144, {136.035, 0, -7680.41, -48.595, 0, 0}, 0.01},
-        // phreeqc.dat and pitzer.dat (Blount, 1977).
-        {"barite, phreeqc.dat", 144, {-282.43, -8.972e-2, 5822, 113.08, 0, 0}, 0.15},
+        // phreeqc.dat (Blount, 1977; Templeton, 1960).
+        {"barite, phreeqc.dat", 144, {-49.595, -3.913e-2, -1530, 22.836, 0, 0}, 0.31},
         // phreeqc.dat and pitzer.dat (Howell et al., 1992).
-        {"celestite", 143, {-7.14, 6.11e-3, 75, 0, 0, -1.79e-5}, 0.2},
+        // wateq4f.dat's function up to 98.5 C keeps within 0.075 of it.
+        {"celestite", 143, {-7.14, 6.11e-3, 75, 0, 0, -1.79e-5}, 0.075},
         // phreeqc.dat (Blount and Dickson, 1973).
-        {"anhydrite", 17, {84.90, 0, -3135.12, -31.79, 0, 0}, 0.15},
-        // phreeqc.dat; gypsum's own line above 40 C stays within 0.2 of it.
-        {"gypsum", 18, {68.2401, 0, -3221.51, -25.0627, 0, 0}, 0.25},
-        // phreeqc.dat.
+        {"anhydrite", 17, {5.725, -2.478e-2, -790.4, 0, 0, 0}, 0.05},
+        // phreeqc.dat (Appelo, 2015).
+        {"gypsum", 18, {72.244, -1.474e-2, -4040, -23.7823, 0, 0}, 0.035},
         {"strontianite", 142, {155.0305, 0, -7239.594, -56.58638, 0, 0}, 0.01},
         {"witherite", 145, {607.642, 0.121098, -20011.25, -236.4948, 0, 0}, 0.01},
         {"fluorite", 62, {66.348, 0, -4298.2, -25.271, 0, 0}, 0.01},
         {"CaCO3 pair", 78, {-1228.732, -0.299444, 35512.75, 485.818, 0, 0}, 0.01},
-        {"CaHCO3+ pair", 77, {1209.12, 0.31294, -34765.05, -478.782, 0, 0}, 0.01},
         {"MgHCO3+ pair", 74, {-59.215, 0, 2537.455, 20.92298, 0, 0}, 0.01},
         {"SrCO3 pair", 135, {-1.019, 0.012826, 0, 0, 0, 0}, 0.01},
         {"BaCO3 pair", 562, {0.113, 0.008721, 0, 0, 0, 0}, 0.01},
         {"HSO4-", 89, {-56.889, 0.006473, 2307.9, 19.8858, 0, 0}, 0.01},
         {"H2S = HS- + H+", 91, {11.17, -0.02386, -3279.0, 0, 0, 0}, 0.01},
-        {"H4SiO4 = H3SiO4- + H+", 13, {-302.3724, -0.050698, 15669.69, 108.18466, -1119669, 0},
+        {"H4SiO4 = H3SiO4- + H+",
+         13,
+         {-302.3724, -0.050698, 15669.69, 108.18466, -1119669, 0},
          0.01},
-        // wateq4f.dat: H3BO3 = H2BO3- + H+.
-        {"borate", 25, {24.3919, 0.012078, -1343.9, -13.2258, 0, 0}, 0.01},
     };
     // phreeqc.dat's CO3-2 + H+ = HCO3- and CO3-2 + 2 H+ = CO2 + H2O (Plummer and
     // Busenberg, 1982); the engine's three-term fits stay within 0.04 of them.
     const double bicarbonate[6] = {107.8871, 0.03252849, -5151.79, -38.92561, 563713.9, 0};
     const double carbonicAcid[6] = {464.1965, 0.09344813, -26986.16, -165.75951, 2248628.9, 0};
-    for (double celsius : {25.0, 40.0, 60.0, 80.0, 100.0, 125.0, 150.0, 175.0, 200.0}) {
+    // phreeqc.dat's Ca+2 + CO3-2 + H+ = CaHCO3+; up to 148 C wateq4f.dat's pair
+    // (Plummer and Busenberg, 1982), above it phreeqc.dat's within 0.12.
+    const double caHco3[6] = {56.273, -4.1779e-2, -11194, 0, 0, 0};
+    const double caHco3Wateq[6] = {1209.12, 0.31294, -34765.05, -478.782, 0, 0};
+    // phreeqc.dat's sulfate pairs: CaSO4 itself from 40 C; NaSO4-, KSO4- and MgSO4
+    // keep the table's 25 C constant and follow the expression's course from there.
+    const double caSo4[6] = {1.478, 8.29e-3, -538.2, 0, 0, 0};
+    const Published courses[] = {
+        {"NaSO4- pair", 71, {-0.304, 4.51e-3, -28.9, 0, 0, 0}, 0.01},
+        {"KSO4- pair", 72, {-3.0246, 9.986e-3, 0, 0, 1.093e5, 0}, 0.01},
+        {"MgSO4 pair", 75, {0, 9.64e-3, -136, 0, 0, 0}, 0.01},
+    };
+    At(25.0);
+    double at25[kReactionCount];
+    for (const Published& p : courses) at25[p.reaction] = LogK(p.reaction);
+    for (double celsius :
+         {25.0, 40.0, 60.0, 80.0, 100.0, 125.0, 150.0, 175.0, 200.0, 225.0, 250.0, 275.0, 300.0}) {
         SCOPED_TRACE(celsius);
         At(celsius);
         const double t = celsius + 273.16;
@@ -170,6 +196,16 @@ TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To200C)
         const double hco3 = PublishedLogK(bicarbonate, t);
         EXPECT_NEAR(LogK(35), hco3 - PublishedLogK(carbonicAcid, t), 0.04) << "H2CO3";
         EXPECT_NEAR(LogK(68), -hco3, 0.04) << "HCO3-";
+        const double caHco3Published =
+            celsius < 148.0 ? PublishedLogK(caHco3Wateq, t) : PublishedLogK(caHco3, t) - hco3;
+        EXPECT_NEAR(LogK(77), caHco3Published, celsius < 148.0 ? 0.01 : 0.12) << "CaHCO3+";
+        if (celsius >= 40.0) {
+            EXPECT_NEAR(LogK(23), PublishedLogK(caSo4, t), 0.01) << "CaSO4";
+        }
+        for (const Published& p : courses)
+            EXPECT_NEAR(LogK(p.reaction) - at25[p.reaction],
+                        PublishedLogK(p.a, t) - PublishedLogK(p.a, 298.16), p.within)
+                << p.what;
     }
 }
 
@@ -185,24 +221,17 @@ TEST_F(EquilibriumConstants, AragoniteIsNeverLessSolubleThanCalcite) {
     }
 }
 
-TEST_F(EquilibriumConstants, GypsumStepsAt40CAndAnhydriteIsContinuousAt90C) {
-    // Gypsum's function gives -4.5976 at 313.16 K; above, the line from -4.6.
-    At(40.0);
-    EXPECT_NEAR(LogK(Reaction::kGypsum), -4.5976, 5e-5);
-    At(40.0 + 1e-7);
-    EXPECT_NEAR(LogK(Reaction::kGypsum), -4.6, 1e-5);
-    At(100.0);  // -4.6 + 874.2157 (1/373.16 - 1/313.16) = -5.0489
-    EXPECT_NEAR(LogK(Reaction::kGypsum), -5.0489, 1e-4);
-
-    // Anhydrite keeps its function up to 90 C ...
-    At(80.0);
-    const double t = 353.16;
-    EXPECT_NEAR(LogK(Reaction::kAnhydrite), 197.52 - 8669.8 / t - 69.835 * std::log10(t), 1e-9);
-    // ... and is continuous where its own extrapolation takes over.
-    At(90.0);
-    const double at90 = LogK(Reaction::kAnhydrite);
-    At(90.0 + 1e-6);
-    EXPECT_NEAR(LogK(Reaction::kAnhydrite), at90, 1e-6);
+// Anhydrite grows the less soluble of the two calcium sulfates as the water warms
+// past the temperature where their constants cross: 47.0 C with phreeqc.dat's
+// expressions (Blount and Dickson 1973; Appelo 2015), 57 C with pitzer.dat's.
+// Seen failing: the crossing at 68 C, gypsum on its own line from 40 C.
+TEST_F(EquilibriumConstants, GypsumAndAnhydriteCrossNearPhreeqcs) {
+    double crossing = -1.0;
+    for (double celsius = 0.0; celsius <= 100.0 && crossing < 0.0; celsius += 0.1) {
+        At(celsius);
+        if (LogK(Reaction::kAnhydrite) < LogK(Reaction::kGypsum)) crossing = celsius;
+    }
+    EXPECT_NEAR(crossing, 47.0, 10.0);
 }
 
 TEST_F(EquilibriumConstants, PressureRaisesCalciteSolubilityByItsReactionVolume) {
@@ -244,7 +273,8 @@ TEST_F(EquilibriumConstants, WaterPropertiesAreFilled) {
     EXPECT_NEAR(waterConstants.debyeA, 0.5108, 1e-3);
     EXPECT_NEAR(waterConstants.debyeB, 0.3286, 1e-3);
     EXPECT_NEAR(std::log10(kwResult), -13.995, 0.003);
-    EXPECT_NEAR(waterConstants.bariumCarbonatePairK, std::pow(10.0, 0.113 + 0.008721 * 298.16), 1e-9);
+    EXPECT_NEAR(waterConstants.bariumCarbonatePairK, std::pow(10.0, 0.113 + 0.008721 * 298.16),
+                1e-9);
     // BaSO4: 1e-10 with the CaSO4 pair's enthalpy, unchanged at 25 C.
     EXPECT_NEAR(waterConstants.bariumSulfatePairK, 1e-10, 1e-22);
 }
