@@ -37,6 +37,7 @@
 #include "scenarios/wells/well_records.h"
 #include "shell/mainwindow/display_settings_records.h"
 #include "shell/records.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "shell/workfile/work_file_records.h"
 #include "treatment/product_table_codec.h"
 #include "treatment/records.h"
@@ -1429,6 +1430,7 @@ std::vector<uint8_t> EncodeWorkFile() {
 bool DecodeWorkFile(const uint8_t* image, size_t size, int recordCount) {
     if (recordCount < 1 || recordCount > kRecordCount) return false;
     if (size < EndOf(recordCount - 1)) return false;
+    NoteWorkspaceReplaced();
     bytes::Reader in(image, size);
     uint8_t version[2];
     in.Raw(version, sizeof version);

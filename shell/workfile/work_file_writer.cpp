@@ -20,6 +20,7 @@
 #include "shell/menu/menu_texts.h"
 #include "shell/records.h"
 #include "shell/workfile/work_file.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "shell/workfile/work_file_codec.h"
 #include "shell/workfile/work_file_validation.h"
 
@@ -120,6 +121,7 @@ int SaveImage(win::HWND owner, bool optionWordAsReal) {
         return failed(SaveFailed(owner, target));
     }
     if (win::CommitReplacement(file) == win::FALSE) return failed(SaveFailed(owner, target));
+    NoteWorkspaceReplaced();
 
     SetSaveMenuItems();
     win::InvalidateRect(owner, nullptr, win::TRUE);
