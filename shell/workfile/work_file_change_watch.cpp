@@ -1,9 +1,33 @@
 // The changed mark from the records of the work file.
 #include "shell/workfile/work_file_change_watch.h"
 
+#include <cstring>
+
 #include "platform/dialogs/dialog.h"
+#include "shell/menu/menu_texts.h"
 #include "shell/records.h"
 #include "shell/workfile/work_file_codec.h"
+#include "shell/workfile/work_file_layout.h"
+
+namespace {
+
+// The records of the water in hand (the "current" ones): a form that opens
+// copies the water it edits there and a calculation leaves its own, so they
+// follow the stored waters and results rather than hold work of their own.
+bool WorkingCopy(const workfile::RecordRow& r) {
+    return std::strncmp(r.heldBy, "current", 7) == 0;
+}
+
+}  // namespace
+
+bool WorkOfImagesDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return true;
+    for (const workfile::RecordRow& r : workfile::kRecordTable)
+        if (!WorkingCopy(r) && r.offset + r.size <= a.size() &&
+            std::memcmp(a.data() + r.offset, b.data() + r.offset, r.size) != 0)
+            return true;
+    return false;
+}
 
 void WatchedDialogOpening() {
     WorkFileChangeWatch& w = workFileChangeWatch;
@@ -15,8 +39,10 @@ void WatchedDialogClosed() {
     if (w.opened.empty()) return;
     const WorkFileChangeWatch::Opened opened = std::move(w.opened.back());
     w.opened.pop_back();
-    if (opened.replacements != w.replacements) return;
-    if (workfile::EncodeWorkFile() != opened.image) mainWindowState.dataChanged = 1;
+    // Nothing to save, nothing offered: the save commands stay grey too.
+    if (opened.replacements != w.replacements || !HoldsWork(CurrentMenuFlags())) return;
+    if (WorkOfImagesDiffers(workfile::EncodeWorkFile(), opened.image))
+        mainWindowState.dataChanged = 1;
 }
 
 void InstallWorkFileChangeWatch() {

@@ -2,7 +2,8 @@
 // watched, and a dialog that leaves any record of the work file other than it
 // found them marks the work changed, whichever dialog it was and whatever
 // record it touched. A dialog within which the workspace was replaced (a file
-// opened, New) or saved marks nothing: those commands set the mark themselves.
+// opened, New) or saved marks nothing: those commands set the mark themselves;
+// nor does one while the workspace holds no work to save.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,11 @@ struct WorkFileChangeWatch {
     uint32_t replacements;
 };
 extern WorkFileChangeWatch workFileChangeWatch;
+
+// Whether two work-file images hold different work: any record differs but
+// those of the water in hand, which follow the others.
+[[nodiscard]] bool WorkOfImagesDiffers(const std::vector<uint8_t>& a,
+                                       const std::vector<uint8_t>& b);
 
 // The two ends of a modal dialog (platform ModalDialogWatch).
 void WatchedDialogOpening();

@@ -8,4 +8,5 @@ WorkFileChangeWatch workFileChangeWatch;
 
 void ResetWorkFileRecords() {
     workFileKeptBlocks = WorkFileKeptBlocks{};
+    workFileChangeWatch = WorkFileChangeWatch{};
 }
