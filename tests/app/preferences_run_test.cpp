@@ -210,6 +210,14 @@ std::vector<KeptSetting> KeptSettings() {
         {"carbonate conservation", "", "answer yes Total Carbon Will Be Conserved\nmenu 1069\n", "",
          "answer no Total Carbon Will Be Conserved\nmenu 1069\n"},
         {"product", product, "dialog 26 press 2603\nmenu 1056\n", "", product},
+        {"what-if pCO2 range", "",
+         "dialog 84 set 540 0.011\ndialog 84 set 541 2.1\ndialog 84 press 1\nmenu 1041\n",
+         "dialog 84 read 540\ndialog 84 read 541\ndialog 84 press 2\nmenu 1041\n",
+         "dialog 84 press 1\nmenu 1041\n"},
+        {"force pH for pressure", "", "dialog 84 click 377\ndialog 84 press 1\nmenu 1041\n",
+         "dialog 84 read 377\ndialog 84 press 2\nmenu 1041\n", "dialog 84 press 1\nmenu 1041\n"},
+        {"precipitation unit", "", "dialog 165 click 167\ndialog 165 press 1\nmenu 1071\n",
+         "dialog 165 read 167\ndialog 165 press 2\nmenu 1071\n", "dialog 165 press 1\nmenu 1071\n"},
     };
 }
 
