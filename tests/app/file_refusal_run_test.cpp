@@ -234,18 +234,15 @@ TEST_F(FileRefusalRun, LongFileNamesAreWrittenOrRefusedNamingThem) {
             std::error_code tooLong;
             const bool written = fs::exists(folder / names[k], tooLong);
             const bool told = BoxWith(names[k], "");
-            EXPECT_TRUE(written != told)
-                << saves[k].what << ": written " << written << ", told " << told << "\n"
-                << Log();
+            EXPECT_TRUE(written != told) << saves[k].what << ": written " << written << ", told "
+                                         << told << "\n" << Log();
             // The system takes names of 255 characters.
             if (length + 1 <= saves[k].dialogRoom && length <= 254) {
                 EXPECT_TRUE(written) << saves[k].what << "\n" << Log();
             }
             if (told) {
-                EXPECT_TRUE(BoxWith(names[k], "too long") ||
-                            BoxWith(names[k], "File name too long"))
-                    << saves[k].what << "\n"
-                    << Log();
+                EXPECT_TRUE(BoxWith(names[k], "too long") || BoxWith(names[k], "File name too long"))
+                    << saves[k].what << "\n" << Log();
             }
         }
         for (const auto& e : fs::directory_iterator(folder))
@@ -270,18 +267,14 @@ TEST_F(FileRefusalRun, APrinterFileThatCannotServeLeavesTheDefaultPrinterAndSays
          "names no printer"},
         // Sparse: no disk is written. Read whole, 2 GB held the start for a
         // minute and took gigabytes; one byte past the bound is refused alike.
-        {"2 GB",
-         [](const fs::path& f) {
+        {"2 GB", [](const fs::path& f) {
              std::ofstream(f) << "PDF | letter | 300 | colour | out\n";
              fs::resize_file(f, uintmax_t{2} << 30);
-         },
-         "larger than 1,048,576 bytes, more than a printer file holds"},
-        {"one byte too many",
-         [](const fs::path& f) {
+         }, "larger than 1,048,576 bytes, more than a printer file holds"},
+        {"one byte too many", [](const fs::path& f) {
              std::ofstream(f) << "PDF | letter | 300 | colour | out\n";
              fs::resize_file(f, (uintmax_t{1} << 20) + 1);
-         },
-         "larger than 1,048,576 bytes"},
+         }, "larger than 1,048,576 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,8 +317,7 @@ TEST_F(FileRefusalRun, APrinterFileThatCannotServeLeavesTheDefaultPrinterAndSays
               0)
         << Log();
     EXPECT_TRUE(BoxWith("The printer file printers.cfg has lines that are not used.",
-                        "line 2: resolution \"30\""))
-        << Log();
+                        "line 2: resolution \"30\"")) << Log();
     EXPECT_FALSE(BoxWith("Printing goes to the printer PDF995", "")) << Log();
     EXPECT_TRUE(fs::exists(folder / "out")) << Log();
 }
@@ -467,8 +459,7 @@ class StoredValuesRun : public FileRefusalRun {
     void ExpectRefused(const std::vector<Case>& cases) {
         const std::vector<std::string> refusals = OpenEach(cases);
         int restored = 0;  // the base only
-        for (const std::string& box : Boxes())
-            restored += box.find("RESTORED") != std::string::npos;
+        for (const std::string& box : Boxes()) restored += box.find("RESTORED") != std::string::npos;
         EXPECT_EQ(restored, 1) << Log();
         ASSERT_EQ(refusals.size(), cases.size()) << Log();
         for (size_t k = 0; k < cases.size(); ++k)
@@ -486,14 +477,12 @@ namespace E = AnalysisElement;
 TEST_F(StoredValuesRun, WaterValuesTypingRefusesAreRefusedByName) {
     const std::string surface = "record 18 (surface water analysis): ";
     std::vector<Case> cases = {
-        {"calcium.krv",
-         With(Surface(E::kCalcium), 5.0e6f),
+        {"calcium.krv", With(Surface(E::kCalcium), 5.0e6f),
          {surface + "Calcium (5e+06) is above 1,000,000"}},
         {"huge.krv", With(Surface(E::kCalcium), 1.0e31f), {surface + "Calcium (1e+31) is beyond"}},
         {"sodium.krv", With(Surface(E::kSodium), -3.0f), {surface + "Sodium (-3) is negative"}},
         // An engine value, beyond what the clean-up after a load keeps.
-        {"working.krv",
-         With(Surface(E::kConductivity), 1.0e31f),
+        {"working.krv", With(Surface(E::kConductivity), 1.0e31f),
          {surface + "Conductivity (1e+31) is beyond"}},
     };
     // A version-529 file whose surface water holds 1e9 mg/L of calcium.
@@ -579,8 +568,7 @@ TEST_F(StoredValuesRun, SettingsAreReadWithTheirDialogsRangesAndNamed) {
     bytes::PutF32(warm.data() + At(32) + 4, 14.0f);
     bytes::PutF32(warm.data() + At(32) + 4 * 7, 1000.0f);
     std::ofstream(folder / "warm.krv", std::ios::binary)
-        .write(reinterpret_cast<const char*>(warm.data()),
-               static_cast<std::streamsize>(warm.size()));
+        .write(reinterpret_cast<const char*>(warm.data()), static_cast<std::streamsize>(warm.size()));
     ASSERT_EQ(Run("file \\warm.krv\nmenu 1020\n"
                   "dialog 84 read 4310\ndialog 84 read 4325\ndialog 84 press 1\nmenu 1041\n"
                   "answer no Data has been modified\nmenu 1028\n"),
@@ -610,14 +598,10 @@ TEST_F(StoredValuesRun, DatesAndTimesThatAreNoneAreRefused) {
     const uint32_t sample = At(18) + 6;
     const uint32_t time = At(18) + 10;
     ExpectRefused({
-        {"month.krv",
-         withWord(report, PackDate({2026, 13, 1})),
-         {surface + "Report Date", "not a date"}},
+        {"month.krv", withWord(report, PackDate({2026, 13, 1})), {surface + "Report Date", "not a date"}},
         {"garbage.krv", withWord(report, 2147483647), {surface + "Report Date", "not a date"}},
         {"minus.krv", withWord(sample, -1), {surface + "Sample Date", "not a date"}},
-        {"feb30.krv",
-         withWord(sample, PackDate({2026, 2, 30})),
-         {surface + "Sample Date", "not a date"}},
+        {"feb30.krv", withWord(sample, PackDate({2026, 2, 30})), {surface + "Sample Date", "not a date"}},
         {"time.krv", withWord(time, 9999, true), {surface + "Time", "not a time of day"}},
         {"minute.krv", withWord(time, 1260, true), {surface + "Time", "not a time of day"}},
     });

@@ -4,10 +4,10 @@
 // the About box by the desktop's height, and Index or Ratio on open windows.
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/files/file_io.h"
@@ -81,8 +81,7 @@ TEST_F(PreferencesRunTest, CancelledPrintoutSizeLeavesTheWindowsAsTheyWere) {
         std::string shown;
         std::istringstream in(log.substr(from));
         std::string line;
-        while (std::getline(in, line) && line != "windows") {
-        }
+        while (std::getline(in, line) && line != "windows") {}
         while (std::getline(in, line) && line.rfind("  window ", 0) == 0) shown += line + "\n";
         return shown;
     };
@@ -207,7 +206,8 @@ std::vector<KeptSetting> KeptSettings() {
          "dialog 191 press 1\nmenu 999 wcGraphWindow\n"},
         {"plot variable", "", "answer yes pH will be the plot variable\nmenu 1076\n", "",
          "answer no pH will be the plot variable\nmenu 1076\n"},
-        {"carbonate conservation", "", "answer yes Total Carbon Will Be Conserved\nmenu 1069\n", "",
+        {"carbonate conservation", "",
+         "answer yes Total Carbon Will Be Conserved\nmenu 1069\n", "",
          "answer no Total Carbon Will Be Conserved\nmenu 1069\n"},
         {"product", product, "dialog 26 press 2603\nmenu 1056\n", "", product},
         {"what-if pCO2 range", "",
@@ -271,9 +271,9 @@ TEST_F(PreferencesRunTest, EverySettingTheFileKeepsIsOfferedForSavingAndComesBac
 
         FreshFolderWithProduct(folder);
         Fresh();
-        ASSERT_EQ(
-            Run(start + k.unchanged + "answer no Data has been modified\n" + leave + "menu 1028\n"),
-            0)
+        ASSERT_EQ(Run(start + k.unchanged + "answer no Data has been modified\n" + leave +
+                      "menu 1028\n"),
+                  0)
             << Log();
         EXPECT_EQ(Log().find("DATA HAS CHANGED!"), std::string::npos) << Log();
     }
@@ -288,14 +288,13 @@ TEST_F(PreferencesRunTest, IndexOrRatioIsKeptForTheNextSession) {
         "text DisplayMUValues v.txt\nanswer no Data has been modified\n";
     for (const char* chosen : {"303", "302"}) {
         SCOPED_TRACE(chosen);
-        ASSERT_EQ(
-            Run("dialog 73 click " + std::string(chosen) + "\ndialog 73 press 1\nmenu 1078\n"), 0)
+        ASSERT_EQ(Run("dialog 73 click " + std::string(chosen) + "\ndialog 73 press 1\nmenu 1078\n"),
+                  0)
             << Log();
         Fresh();
         ASSERT_EQ(Run(water), 0) << Log();
         const bool index = std::string(chosen) == "303";
-        EXPECT_EQ(Read("v.txt").find("SATURATION INDEX") != std::string::npos, index)
-            << Read("v.txt");
+        EXPECT_EQ(Read("v.txt").find("SATURATION INDEX") != std::string::npos, index) << Read("v.txt");
         EXPECT_EQ(Read("v.txt").find("SATURATION LEVEL as IAP/Ksp") != std::string::npos, !index)
             << Read("v.txt");
         Fresh();

@@ -180,9 +180,9 @@ TEST_F(SaveLoad, AnOlderFilesRowThatDisagreesGivesWayToItsStoredWater) {
     const std::vector<uint8_t> agreeing = ReadFile("a.KRV");
     const size_t row = kRecordTable[274].offset;
     const size_t stored = kRecordTable[18].offset + 12;
-    for (const auto& [at, value] :
-         {std::pair{row + 4 * E::kCalcium, 9999.0f}, std::pair{stored + 4 * E::kPco2, 5000.0f},
-          std::pair{row + 4 * E::kSodium, 10000.0f}}) {
+    for (const auto& [at, value] : {std::pair{row + 4 * E::kCalcium, 9999.0f},
+                                    std::pair{stored + 4 * E::kPco2, 5000.0f},
+                                    std::pair{row + 4 * E::kSodium, 10000.0f}}) {
         std::vector<uint8_t> older(agreeing.begin(), agreeing.begin() + 200171);
         bytes::PutI16(older.data(), 557);
         bytes::PutF32(older.data() + at, value);
@@ -199,8 +199,7 @@ TEST_F(SaveLoad, AnOlderFilesRowThatDisagreesGivesWayToItsStoredWater) {
         ClearLayoutRecords();
         SetPath("again.KRV");
         ASSERT_EQ(LoadWorkFile(nullptr, win::HFILE_ERROR, "again"), 0)
-            << value << ": "
-            << (win::MessageBoxLog().empty() ? "" : win::MessageBoxLog().back().text);
+            << value << ": " << (win::MessageBoxLog().empty() ? "" : win::MessageBoxLog().back().text);
     }
 }
 
