@@ -11,11 +11,13 @@
 
 namespace {
 
-// The records of the water in hand (the "current" ones): a form that opens
-// copies the water it edits there and a calculation leaves its own, so they
-// follow the stored waters and results rather than hold work of their own.
+// The records of the water in hand (the "current" ones, and whether it runs
+// the target solvers): a form that opens sets them for the water it edits and
+// a calculation leaves its own, so they follow the stored waters and results
+// rather than hold work of their own.
 bool WorkingCopy(const workfile::RecordRow& r) {
-    return std::strncmp(r.heldBy, "current", 7) == 0;
+    return std::strncmp(r.heldBy, "current", 7) == 0 ||
+           std::strcmp(r.heldBy, "resultStatus.runTargetSolvers") == 0;
 }
 
 }  // namespace

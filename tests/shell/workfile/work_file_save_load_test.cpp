@@ -426,7 +426,8 @@ TEST_F(ChangedMark, EveryRecordADialogChangesMarksTheWorkChanged) {
         ASSERT_TRUE(DecodeFrom(changed, r.number));
         const bool differs = workfile::EncodeWorkFile() != base;
         WatchedDialogClosed();
-        const bool working = std::string(r.heldBy).rfind("current", 0) == 0;
+        const bool working = std::string(r.heldBy).rfind("current", 0) == 0 ||
+                             std::string(r.heldBy) == "resultStatus.runTargetSolvers";
         if (differs) {
             ++walked;
             EXPECT_EQ(mainWindowState.dataChanged, working ? 0u : 1u);
