@@ -60,6 +60,14 @@ INT_PTR DialogBox(HINSTANCE instance, int templateId, HWND owner, DLGPROC proc);
 inline INT_PTR DialogBoxParamA(HINSTANCE i, int t, HWND o, DLGPROC p, LPARAM l) {
     return DialogBoxParam(i, t, o, p, l);
 }
+// Watches every modal dialog: `opening` runs before the dialog is created,
+// `closed` after it has ended and before DialogBoxParam returns. Either may be
+// null; a null pair watches nothing.
+struct ModalDialogWatch {
+    void (*opening)() = nullptr;
+    void (*closed)() = nullptr;
+};
+void SetModalDialogWatch(ModalDialogWatch watch);
 // Modeless: returns the dialog window (nullptr when the template is missing).
 HWND CreateDialogParam(HINSTANCE instance, int templateId, HWND owner, DLGPROC proc, LPARAM param);
 inline HWND CreateDialogParamA(HINSTANCE i, int t, HWND o, DLGPROC p, LPARAM l) {

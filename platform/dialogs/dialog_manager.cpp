@@ -244,8 +244,25 @@ void EnableBlockedWindows(const std::vector<HWND>& disabled) {
 
 }  // namespace
 
+INT_PTR RunWatchedDialog(HINSTANCE instance, const DialogTemplate& t, int templateId, HWND owner,
+                         DLGPROC proc, LPARAM param);
+
+ModalDialogWatch& Watch() {
+    static ModalDialogWatch watch;
+    return watch;
+}
+
 INT_PTR RunModalDialog(HINSTANCE instance, const DialogTemplate& t, int templateId, HWND owner,
                        DLGPROC proc, LPARAM param) {
+    const ModalDialogWatch watch = Watch();
+    if (watch.opening != nullptr) watch.opening();
+    const INT_PTR result = RunWatchedDialog(instance, t, templateId, owner, proc, param);
+    if (watch.closed != nullptr) watch.closed();
+    return result;
+}
+
+INT_PTR RunWatchedDialog(HINSTANCE instance, const DialogTemplate& t, int templateId, HWND owner,
+                         DLGPROC proc, LPARAM param) {
     const std::vector<HWND> blocked = DisableBlockedWindows(owner);
     HWND dialog = CreateDialogWindow(instance, t, templateId, owner, proc, param, true);
     if (dialog == nullptr) {
@@ -277,6 +294,10 @@ void ResetDialogs() {
 }
 
 }  // namespace detail
+
+void SetModalDialogWatch(ModalDialogWatch watch) {
+    detail::Watch() = watch;
+}
 
 void RegisterDialogTemplate(int id, DialogTemplate dialogTemplate) {
     detail::Templates()[id] = std::move(dialogTemplate);

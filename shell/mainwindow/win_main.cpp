@@ -39,6 +39,7 @@
 #include "shell/startup/startup_records.h"
 #include "shell/whatif/scenario_views.h"
 #include "shell/workfile/stored_sulfide_check.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "treatment/product/product_change.h"
 #include "treatment/treatment_limits.h"
 
@@ -132,6 +133,7 @@ int InitInstance(win::HINSTANCE instance, int /*showCommand: always maximised*/)
         startEnded = true;
         return 0;
     }
+    InstallWorkFileChangeWatch();
 
     const win::DWORD version = win::GetVersion();
     mainWindowState.windowsVersion = version;

@@ -38,7 +38,8 @@ void SetSaveMenuItems();
 // After a save or a load: every value of the surface, injection and formation
 // analyses that is not a number, above 1e30 or below 1e-30 becomes 0, except the
 // negative values of the elements where a negative value means something (pH
-// -1 "predict it", the alkalinities, the companion pH, the acidity).
+// -1 "predict it", the alkalinities, the companion pH, the acidity) and a
+// brine flow that carries an oil or gas flow.
 void CleanStoredAnalyses();
 
 // After a load: the mixing grids and the mixing-zone dialog read their copy of

@@ -3,6 +3,7 @@
 // decoder, so the two can never disagree about the order of the fields.
 #include "shell/workfile/work_file_codec.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -37,12 +38,28 @@
 #include "scenarios/wells/well_records.h"
 #include "shell/mainwindow/display_settings_records.h"
 #include "shell/records.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "shell/workfile/work_file_records.h"
 #include "treatment/product_table_codec.h"
 #include "treatment/records.h"
 
 namespace workfile {
 namespace {
+
+// The engine marks a figure it cannot give with 1e37 (ClampToFloat), and
+// figures made from its marks (a bicarbonate in mg/L from a marked molality)
+// run past it, up to infinity: each is written as the mark, with its sign, so
+// that every file the program writes holds only what its reader takes. A
+// figure within the marks is written as it is.
+constexpr float kMark = 1.0e37f;
+float Marked(float v) {
+    if (std::isnan(v)) return kMark;
+    return v > kMark ? kMark : v < -kMark ? -kMark : v;
+}
+double Marked(double v) {
+    if (std::isnan(v)) return kMark;
+    return v > kMark ? kMark : v < -kMark ? -kMark : v;
+}
 
 // Writes each field it is handed.
 class Encoder {
@@ -52,8 +69,8 @@ class Encoder {
     void I16(const int16_t& v) { w_.I16(v); }
     void U32(const uint32_t& v) { w_.U32(v); }
     void I32(const int32_t& v) { w_.I32(v); }
-    void F32(const float& v) { w_.F32(v); }
-    void F64(const double& v) { w_.F64(v); }
+    void F32(const float& v) { w_.F32(Marked(v)); }
+    void F64(const double& v) { w_.F64(Marked(v)); }
     void I16AsI32(const int16_t& v) { w_.I32(v); }
     template <size_t N>
     void Chars(const char (&text)[N]) {
@@ -68,7 +85,11 @@ class Encoder {
         }
     }
     void Kept(int record) { w_.Raw(KeptBlock(record), kRecordTable[record].size); }
-    void Analysis(const WaterAnalysis& a) { EncodeWaterAnalysis(a, w_); }
+    void Analysis(const WaterAnalysis& a) {
+        WaterAnalysis marked = a;
+        for (float& v : marked.values) v = Marked(v);
+        EncodeWaterAnalysis(marked, w_);
+    }
     void Description(const SampleDescription& d) { EncodeSampleDescription(d, w_); }
     void Product(const ProductTable& t) { EncodeProductTable(t, w_); }
     void WhatIf(const WhatIfSettings& s) { EncodeWhatIfSettings(s, w_); }
@@ -1429,6 +1450,7 @@ std::vector<uint8_t> EncodeWorkFile() {
 bool DecodeWorkFile(const uint8_t* image, size_t size, int recordCount) {
     if (recordCount < 1 || recordCount > kRecordCount) return false;
     if (size < EndOf(recordCount - 1)) return false;
+    NoteWorkspaceReplaced();
     bytes::Reader in(image, size);
     uint8_t version[2];
     in.Raw(version, sizeof version);

@@ -19,5 +19,5 @@ inline uint8_t* KeptBlock(int record) {
     return workFileKeptBlocks.bytes + workfile::kKeptOffsets[record];
 }
 
-// Start-of-run state, and New: every kept byte zero.
+// Start-of-run state: every kept byte zero, no dialog watched.
 void ResetWorkFileRecords();

@@ -20,6 +20,7 @@
 #include "shell/menu/menu_texts.h"
 #include "shell/records.h"
 #include "shell/workfile/work_file.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "shell/workfile/work_file_codec.h"
 #include "shell/workfile/work_file_validation.h"
 
@@ -60,12 +61,19 @@ void CleanStoredAnalyses() {
                                AnalysisElement::kAlkalinityEq, AnalysisElement::kCompanionPh,
                                AnalysisElement::kAcidity,      AnalysisElement::kTemperature};
     for (WaterAnalysis* w : {&surfaceWater, &injectionWater, &formationWater}) {
+        // A brine flow carrying an oil or gas flow is kept however small: the
+        // form took it, and without it the flows it carries would be refused
+        // on opening.
+        const float* f = w->values;
+        const bool carries =
+            f[AnalysisElement::kBrineFlow] > 0.0f &&
+            (f[AnalysisElement::kOilFlow] > 0.0f || f[AnalysisElement::kGasFlow] > 0.0f);
         for (int e = 0; e < AnalysisElement::kCount; ++e) {
             float& v = w->values[e];
             if (!std::isfinite(v) || v > 1.0e30f || v < -1.0e30f) {
                 v = 0.0f;
             } else if (v < kSmallestStoredValue) {
-                bool keep = false;
+                bool keep = carries && e == AnalysisElement::kBrineFlow;
                 for (int s : kSigned) keep = keep || (s == e && v < 0.0f);
                 if (!keep) v = 0.0f;
             }
@@ -120,6 +128,7 @@ int SaveImage(win::HWND owner, bool optionWordAsReal) {
         return failed(SaveFailed(owner, target));
     }
     if (win::CommitReplacement(file) == win::FALSE) return failed(SaveFailed(owner, target));
+    NoteWorkspaceReplaced();
 
     SetSaveMenuItems();
     win::InvalidateRect(owner, nullptr, win::TRUE);

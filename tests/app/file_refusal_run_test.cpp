@@ -608,3 +608,39 @@ TEST_F(StoredValuesRun, DatesAndTimesThatAreNoneAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A water the program marks "could not be calculated" (sea water typed at pH
+// 3) keeps the engine's marks in its figures: at 30 and 200 F, alone and after
+// each driver that stores its own, the file saved opens again and saves what
+// it opened (seen failing at 200 F: "record 31 (run state ...): Run at row 138
+// (2.0167943e+37) is beyond any the program stores", the whole workspace lost).
+TEST_F(FileRefusalRun, AWaterThatCouldNotBeCalculatedSavesAFileThatOpens) {
+    for (const char* temperature : {"30", "200"})
+        for (const char* driver : {"", "menu 228\n", "menu 1036\n", "menu 1038\n"}) {
+            SCOPED_TRACE(std::string(temperature) + " F, " + driver);
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            Fresh();
+            const std::string water =
+                "dialog 80 set 407 3\ndialog 80 set 400 412\ndialog 80 set 401 1290\n"
+                "dialog 80 set 404 10760\ndialog 80 set 405 399\ndialog 80 set 414 19350\n"
+                "dialog 80 set 415 2710\ndialog 80 set 419 140\ndialog 80 set 427 " +
+                std::string(temperature) +
+                "\ndialog 80 set 429 1\ndialog 80 set 428 1.025\ndialog 80 press 1\nmenu 1030\n";
+            ASSERT_EQ(Run(water + driver +
+                          "file \\X.KRV\nmenu 1022\nmenu 1019\nfile \\X.KRV\nmenu 1020\n"
+                          "file \\Y.KRV\nmenu 1022\nanswer no Data has been modified\n"
+                          "answer no Did you wish to leave data\n"),
+                      0)
+                << Log();
+            EXPECT_TRUE(BoxWith("FILE SUCCESSFULLY RESTORED!", "")) << Log();
+            EXPECT_FALSE(BoxWith("The file was not read", "")) << Log();
+            const std::vector<uint8_t> saved = Bytes("X.KRV");
+            ASSERT_EQ(saved.size(), 203243u);
+            EXPECT_EQ(Bytes("Y.KRV"), saved);
+        }
+}
+
+}  // namespace

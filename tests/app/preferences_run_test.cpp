@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_io.h"
 #include "tests/app/program_run_fixture.h"
 
 namespace {
@@ -209,6 +210,14 @@ std::vector<KeptSetting> KeptSettings() {
          "answer yes Total Carbon Will Be Conserved\nmenu 1069\n", "",
          "answer no Total Carbon Will Be Conserved\nmenu 1069\n"},
         {"product", product, "dialog 26 press 2603\nmenu 1056\n", "", product},
+        {"what-if pCO2 range", "",
+         "dialog 84 set 540 0.011\ndialog 84 set 541 2.1\ndialog 84 press 1\nmenu 1041\n",
+         "dialog 84 read 540\ndialog 84 read 541\ndialog 84 press 2\nmenu 1041\n",
+         "dialog 84 press 1\nmenu 1041\n"},
+        {"force pH for pressure", "", "dialog 84 click 377\ndialog 84 press 1\nmenu 1041\n",
+         "dialog 84 read 377\ndialog 84 press 2\nmenu 1041\n", "dialog 84 press 1\nmenu 1041\n"},
+        {"precipitation unit", "", "dialog 165 click 167\ndialog 165 press 1\nmenu 1071\n",
+         "dialog 165 read 167\ndialog 165 press 2\nmenu 1071\n", "dialog 165 press 1\nmenu 1071\n"},
     };
 }
 
@@ -312,30 +321,91 @@ TEST_F(PreferencesRunTest, AWorkspacesWellLogIsNotTheNextNewsDefault) {
         std::string steps;
         bool makesDefault;
     };
+    const std::string makeDefault = "dialog 84 click 1277\ndialog 84 press 1\nmenu 1041\n";
     const Writer writers[] = {
         {"index or ratio", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", false},
         {"print mode", "dialog 78 click 983\ndialog 78 press 1\nmenu 1066\n", false},
-        {"Make Default", "dialog 84 click 1277\ndialog 84 press 1\nmenu 1041\n", true},
+        // The pressure unit: the well's pressures change, so the display
+        // configuration file is written with the units file.
+        {"units change",
+         "dialog 29 scroll 920 down 1\ndialog 29 press 1\nanswer ok WARNING: UNITS HAVE BEEN "
+         "CHANGED\nmenu 1065\n",
+         false},
+        {"Make Default", makeDefault, true},
     };
-    for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+    const std::string typed = "300.000  ";
+    // What New and the next session's start read after `steps`.
+    auto defaults = [&](const std::string& steps) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Fresh();
-        ASSERT_EQ(Run(water + "dialog 84 set 4310 300\ndialog 84 press 1\nmenu 1041\n" + w.steps +
-                      "answer no Data has been modified\nmenu 1019\n" + read + leave),
-                  0)
+        EXPECT_EQ(
+            Run(water + steps + "answer no Data has been modified\nmenu 1019\n" + read + leave), 0)
             << Log();
-        const std::vector<std::string> afterNew = Reads(4310);
-        ASSERT_EQ(afterNew.size(), 1u) << Log();
+        std::vector<std::string> kept = Reads(4310);
         Fresh();
-        ASSERT_EQ(Run(read + leave), 0) << Log();
-        const std::vector<std::string> nextSession = Reads(4310);
-        ASSERT_EQ(nextSession.size(), 1u) << Log();
-        const std::string typed = "300.000  ";
-        EXPECT_EQ(afterNew[0], w.makesDefault ? typed : fresh[0]);
-        EXPECT_EQ(nextSession[0], w.makesDefault ? typed : fresh[0]);
+        EXPECT_EQ(Run(read + leave), 0) << Log();
+        for (const std::string& r : Reads(4310)) kept.push_back(r);
+        return kept;
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        const std::string expected = w.makesDefault ? typed : fresh[0];
+        EXPECT_EQ(defaults("dialog 84 set 4310 300\ndialog 84 press 1\nmenu 1041\n" + w.steps),
+                  std::vector<std::string>(2, expected));
+        if (w.makesDefault) continue;
+        // After Make Default, the writer keeps its defaults, not the ones the
+        // session started with, whatever the workspace holds since (seen
+        // failing: none, each writer tested alone).
+        EXPECT_EQ(defaults("dialog 84 set 4310 300\n" + makeDefault +
+                           "dialog 84 set 4310 310\ndialog 84 press 1\nmenu 1041\n" + w.steps),
+                  std::vector<std::string>(2, typed));
     }
+}
+
+// A units change whose settings files cannot be written or put in place (the
+// write or the rename fails) is told, and the units stay as they were: in this
+// session and in both files, so the next start finds them too (seen failing:
+// none, the failure tests failed only the write).
+TEST_F(PreferencesRunTest, AUnitsChangeThatCannotBeSavedIsToldAndKeepsTheUnits) {
+    const std::string read =
+        "dialog 29 read 645\ndialog 29 read 920\ndialog 29 read 419\n"
+        "dialog 29 press 2\nmenu 1065\n";
+    ASSERT_EQ(Run(read), 0) << Log();
+    const std::vector<std::string> before = LinesAfter(Log(), "  read ");
+    ASSERT_EQ(before.size(), 3u) << Log();
+    const std::vector<uint8_t> units = Bytes("plunit.cnf");
+    const std::vector<uint8_t> display = Bytes("zorin.cnf");
+    ASSERT_EQ(units.size(), 104u);
+    ASSERT_EQ(display.size(), 1082u);
+    struct Change {
+        const char* name;
+        const char* steps;
+    };
+    const Change changes[] = {
+        {"alkalinity mode: the units file alone", "dialog 29 scroll 419 down 1\n"},
+        {"temperature: both files", "dialog 29 scroll 645 down 2\n"},
+    };
+    for (const Change& c : changes)
+        for (const bool rename : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (rename ? ", rename" : ", write"));
+            Fresh();
+            if (rename)
+                win::FailNextFileRenames(1);
+            else
+                win::FailNextFileWrites(1);
+            ASSERT_EQ(Run(std::string(c.steps) +
+                          "dialog 29 press 1\ndialog 29 press 2\nmenu 1065\n" + read),
+                      0)
+                << Log();
+            EXPECT_NE(Log().find("The units stay as they were"), std::string::npos) << Log();
+            EXPECT_EQ(LinesAfter(Log(), "  read "), before) << Log();
+            EXPECT_EQ(Bytes("plunit.cnf"), units);
+            EXPECT_EQ(Bytes("zorin.cnf"), display);
+            Fresh();
+            ASSERT_EQ(Run(read), 0) << Log();
+            EXPECT_EQ(LinesAfter(Log(), "  read "), before) << Log();
+        }
 }
 
 }  // namespace

@@ -558,7 +558,7 @@ struct UnitSet {
     // 19,400 meq/L of chloride in a water of 2.5 g/mL is 1.7 million mg/L; a
     // pCO2 in ppm of the gas has no pressure in atm when the water's pressure
     // is left blank.
-    bool backRefused[5] = {};
+    bool backRefused[6] = {};
     // The least temperature and density the form takes in these units.
     const char* least[2] = {"30", "0.5"};
 };
@@ -592,7 +592,7 @@ const UnitSet kUnitSets[] = {
 // the pressure left for the calculation (500 atm of CO2 is already more
 // dissolved CO2 than the acidity field takes); or an everyday water at the
 // least temperature and density their fields take.
-enum class Water { kEveryday, kLargest, kComputedGas, kTopConditions, kLeast };
+enum class Water { kEveryday, kLargest, kComputedGas, kTopConditions, kLeast, kTiny };
 
 // Every field of the water form (or, `multiMix`, of the multi-mix input) with
 // the values of water `water` in units `u`, each water's own: its calcium and
@@ -601,8 +601,9 @@ std::vector<Field> EveryField(int water, bool multiMix, Water kind, const UnitSe
     const std::string k = std::to_string(water + 1);
     const bool largest = kind == Water::kLargest;
     const bool computed = kind == Water::kComputedGas;
-    const int end = kind == Water::kEveryday || kind == Water::kTopConditions ? 0 : 1;
-    const int gasEnd = kind == Water::kEveryday ? 0 : 1;
+    const bool everydayConditions = kind == Water::kEveryday || kind == Water::kTiny;
+    const int end = everydayConditions || kind == Water::kTopConditions ? 0 : 1;
+    const int gasEnd = everydayConditions ? 0 : 1;
     // Beside the largest pH or pH2S no water holds an alkalinity its sulfide
     // does not outweigh, and the forms refuse one that types it: those waters
     // are typed without alkalinity.
@@ -669,6 +670,14 @@ std::vector<Field> EveryField(int water, bool multiMix, Water kind, const UnitSe
         {430, "Comments " + k, false},
     };
     const std::string year = "31536000";  // a year, in seconds
+    // The tiny water: each amount but those that make it a water, and the
+    // brine flow beside everyday oil and gas flows, far below what a stored
+    // water keeps.
+    if (kind == Water::kTiny)
+        for (Field& field : f)
+            for (int c : {401, 402, 403, 405, 406, 410, 411, 412, 413, 415, 421, 422, 423,
+                          424, 425, 426, 497, 470, 471, 472, 473, 460, 466, 467, 468, 469})
+                if (field.control == c) field.text = "3.3e-33";
     if (multiMix) {
         f.push_back({482, largest ? year : "300"});
         // A water mixed alone is all of the blend.
@@ -872,6 +881,14 @@ TEST_F(EveryFieldRun, TheLargestPartialPressuresComeBack) {
 // became 26.33 F, which the form's own OK then refused).
 TEST_F(EveryFieldRun, TheLeastValueOfEachFieldComesBack) {
     TypeSaveAndOpen(Water::kLeast);
+}
+
+// Each amount and the brine flow at 3.3e-33, far below what a stored water
+// keeps, beside everyday oil and gas flows: the file opens and every field
+// reads as typed (seen failing: the save cleaned the brine flow to 0 and the
+// file was refused, "Oil Flow and Gas Flow are given without a Brine Flow").
+TEST_F(EveryFieldRun, TinyValuesOfEachFieldComeBack) {
+    TypeSaveAndOpen(Water::kTiny);
 }
 
 // Waters at the edge of what the calculation can carry, each typed through the

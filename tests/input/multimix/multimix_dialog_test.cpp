@@ -76,6 +76,8 @@ class MultiMixDialogTest : public FormTest {
             v[E::kPco2] = 0.0003162f;
             m.weightPercent[k] = 50.0f;
             m.multiMixEntered[k] = 1;
+            // Dated, as every water the input has shown is.
+            m.sourceWaters[k].reportDate = m.sourceWaters[k].sampleDate = 960512;
         }
         m.lastWaterIndex = n - 1;
         m.editIndex = 0;

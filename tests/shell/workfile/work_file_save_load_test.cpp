@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "engine/pipeline/pipeline_records.h"
 #include "input/phcurve/alk_curve_records.h"
 #include "input/waterform/water_form_records.h"
 #include "scenarios/multimix/multimix_records.h"
+#include "shell/workfile/work_file_change_watch.h"
 #include "tests/shell/workfile/work_file_fixture.h"
 #include "treatment/files/older_product_records.h"
 
@@ -384,6 +386,75 @@ TEST_F(SaveLoad, DamagedIndicesAreRefusedAndTheOptionWordIsClamped) {
         ASSERT_EQ(LoadWorkFileImage(image), 0);
         EXPECT_EQ(whatIfOptions.useInputPh, loaded) << stored;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace worktest;
+
+class ChangedMark : public SaveLoad {
+  protected:
+    // Record `record` of the workspace set to what `image` holds there.
+    static bool DecodeFrom(const std::vector<uint8_t>& image, int record) {
+        const workfile::RecordRow& r = kRecordTable[record];
+        bytes::Reader in(image.data() + r.offset, r.size);
+        return workfile::DecodeRecord(record, in);
+    }
+};
+
+// Every record of the file a dialog changes, alone, marks the work changed,
+// whichever record it is; a dialog that changes nothing, one that changes only
+// the water in hand, one within which a file was opened, and one over an empty
+// workspace mark nothing (seen failing: a change of the what-if pCO2 range,
+// of the precipitation unit or of the force-pH switch was lost at Quit).
+TEST_F(ChangedMark, EveryRecordADialogChangesMarksTheWorkChanged) {
+    resultStatus.surfaceEntered = 1;
+    const std::vector<uint8_t> base = workfile::EncodeWorkFile();
+    int walked = 0;
+    for (const workfile::RecordRow& r : kRecordTable) {
+        if (r.number == 0 || r.holder == workfile::Holder::kZero) continue;
+        SCOPED_TRACE(r.heldBy);
+        std::vector<uint8_t> changed = base;
+        // 0x21 in every byte: small positive reals, words and ended texts
+        // unlike the fresh ones, which are all within what a record holds.
+        std::fill_n(changed.begin() + r.offset, r.size, uint8_t{0x21});
+        changed[r.offset + r.size - 1] = 0;
+        mainWindowState.dataChanged = 0;
+        WatchedDialogOpening();
+        ASSERT_TRUE(DecodeFrom(changed, r.number));
+        const bool differs = workfile::EncodeWorkFile() != base;
+        WatchedDialogClosed();
+        const bool working = std::string(r.heldBy).rfind("current", 0) == 0 ||
+                             std::string(r.heldBy) == "resultStatus.runTargetSolvers";
+        if (differs) {
+            ++walked;
+            EXPECT_EQ(mainWindowState.dataChanged, working ? 0u : 1u);
+        }
+        ASSERT_TRUE(DecodeFrom(base, r.number));
+        resultStatus.surfaceEntered = 1;
+    }
+    // The walk reached every record the program holds but the reserved ones.
+    EXPECT_GE(walked, 390);
+
+    mainWindowState.dataChanged = 0;
+    WatchedDialogOpening();
+    WatchedDialogClosed();
+    EXPECT_EQ(mainWindowState.dataChanged, 0u);
+
+    whatIfSettings.pco2Low = 0.011f;
+    WatchedDialogOpening();
+    whatIfSettings.pco2Low = 0.5f;
+    (void)workfile::DecodeWorkFile(base.data(), base.size(), workfile::kRecordCount);
+    WatchedDialogClosed();
+    EXPECT_EQ(mainWindowState.dataChanged, 0u) << "a file opened within the dialog";
+
+    resultStatus = ResultStatus{};
+    WatchedDialogOpening();
+    whatIfSettings.pco2Low = 0.011f;
+    WatchedDialogClosed();
+    EXPECT_EQ(mainWindowState.dataChanged, 0u) << "no work to save";
 }
 
 }  // namespace
