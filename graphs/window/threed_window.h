@@ -42,6 +42,11 @@ win::LRESULT GraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win
 // again and paints it; it closes when the waters its grid is computed from
 // are no longer held.
 void RecalculateOpenThreeDGraph();
+// After a command that computed results or changed how they are shown (the
+// graphs chosen, index or ratio, name or formula): an open 3D graph takes the
+// graphs chosen, computes its grid when it is not held, lays out its titles
+// and paints.
+void RefreshOpenThreeDGraph();
 // Whether the graph slot holds the 3D graph window.
 [[nodiscard]] bool ThreeDGraphIsOpen();
 

@@ -26,17 +26,49 @@ namespace fs = std::filesystem;
 // and with 2,500 mg/L calcium as formation water; each stored with OK.
 std::string ThreeWaters() {
     const char* const fields[][2] = {
-        {"399", "Rich water test"}, {"407", "7.4"},  {"400", "2000"}, {"401", "500"},
-        {"402", "20"},              {"403", "150"},  {"404", "25000"}, {"405", "500"},
-        {"406", "5"},               {"410", "15"},   {"470", "2"},     {"471", "3"},
-        {"473", "1.5"},             {"412", "0.5"},  {"411", "10"},    {"413", "20"},
-        {"414", "45000"},           {"415", "300"},  {"472", "150"},   {"425", "2"},
-        {"426", "5"},               {"544", "10"},   {"419", "400"},   {"420", "10"},
-        {"421", "20"},              {"422", "30"},   {"423", "2"},     {"424", "1"},
-        {"497", "5"},               {"427", "150"},  {"429", "50"},    {"428", "1.05"},
-        {"822", "0.5"},             {"821", "0.02"}, {"408", "60"},    {"643", "5"},
-        {"460", "1000"},            {"479", "500"},  {"480", "1.5"},   {"466", "100"},
-        {"467", "20"},              {"468", "10"},   {"469", "5"},
+        {"399", "Rich water test"},
+        {"407", "7.4"},
+        {"400", "2000"},
+        {"401", "500"},
+        {"402", "20"},
+        {"403", "150"},
+        {"404", "25000"},
+        {"405", "500"},
+        {"406", "5"},
+        {"410", "15"},
+        {"470", "2"},
+        {"471", "3"},
+        {"473", "1.5"},
+        {"412", "0.5"},
+        {"411", "10"},
+        {"413", "20"},
+        {"414", "45000"},
+        {"415", "300"},
+        {"472", "150"},
+        {"425", "2"},
+        {"426", "5"},
+        {"544", "10"},
+        {"419", "400"},
+        {"420", "10"},
+        {"421", "20"},
+        {"422", "30"},
+        {"423", "2"},
+        {"424", "1"},
+        {"497", "5"},
+        {"427", "150"},
+        {"429", "50"},
+        {"428", "1.05"},
+        {"822", "0.5"},
+        {"821", "0.02"},
+        {"408", "60"},
+        {"643", "5"},
+        {"460", "1000"},
+        {"479", "500"},
+        {"480", "1.5"},
+        {"466", "100"},
+        {"467", "20"},
+        {"468", "10"},
+        {"469", "5"},
     };
     std::string s = "dialog 80 set 394 RICH-1\n";
     for (const auto& f : fields) s += std::string("dialog 80 set ") + f[0] + " " + f[1] + "\n";
@@ -113,7 +145,7 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
     struct Step {
         const char* what;
         std::string lines;
-        bool setting;  // made first in the fresh start (a water's OK is not a setting)
+        bool setting;            // made first in the fresh start (a water's OK is not a setting)
         std::string fresh = "";  // how the fresh start makes the setting, when not so
     };
     const Step steps[] = {
@@ -179,6 +211,155 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
             const long differing = Differing(picture, fresh[2 * p + 1]);
             EXPECT_GE(differing, 0) << "no picture, or another size";
             EXPECT_LE(differing, kInkPixels) << "the page painted is not the fresh start's";
+        }
+    }
+}
+
+// Each dialog of the settings and of a water, its Cancel (the change typed
+// first) and then its OK, with the result pages, the one-page summary and one
+// graph window open: after each, every open window's picture (and a page's
+// text) is the one a fresh start that makes the same settings and opens the
+// workspace saved just then shows in the same window. The windows are those
+// the session's commands left open, as the program lists them; the Cancel is
+// the OK's steps with the dialog's Cancel pressed. Seen failing: the pressure
+// profile's picture kept the figures before a what-if OK while its text moved,
+// the mix page kept 0 ... 100 % after a mixing zone of 10 to 90 %, the surface
+// values page its mg/L after lbs, the well-log graph the water before, and
+// the 3D graph calcite after Choose Graphs chose barite.
+TEST_F(FreshStartRun, EveryWindowAfterADialogsCancelAndOkIsTheReopenedWorkspacesWindow) {
+    struct Dialog {
+        const char* what;
+        std::string ok;
+        bool setting;  // replayed before the Open in the fresh start (a water is not)
+    };
+    const Dialog dialogs[] = {
+        {"what-if: use input pH", "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\n", true},
+        {"mixing zone 10 to 90 %, typical 40",
+         "dialog 88 set 582 10\ndialog 88 set 583 90\ndialog 88 set 584 40\ndialog 88 press 1\n"
+         "menu 1047\n",
+         true},
+        {"precipitation in lbs per 1000 barrels",
+         "dialog 165 press 167\ndialog 165 press 1\nmenu 1071\n", true},
+        {"index", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", true},
+        {"chemical formula", "dialog 161 click 390\ndialog 161 press 1\nmenu 1077\n", true},
+        {"the surface water: Ca 1745, SO4 845, Mg 272.5",
+         "dialog 80 set 400 1745\ndialog 80 set 415 845\ndialog 80 set 401 272.5\n"
+         "dialog 80 press 1\nmenu 1030\n",
+         false},
+        {"F to C", "dialog 29 scroll 645 down 1\ndialog 29 press 1\nmenu 1065\n", true},
+        // Last: a workspace opened shows its 2D graphs of the graph chosen
+        // before the Open whatever is chosen since (left to the work file's
+        // records), so the 2D graph is not compared after it.
+        {"Choose Graphs: barite",
+         "dialog 25 press 2505\ndialog 25 select 2501 Barite\ndialog 25 press 2503\n"
+         "dialog 25 press 1\nmenu 1064\n",
+         true},
+    };
+    struct Graph {
+        const char* menu;
+        const char* window;
+    };
+    const Graph graphs[] = {{"1040", "wcGraphWindow"},
+                            {"1252", "WellLogSummaryGraphWindow"},
+                            {"1037", "wc2DGraphWindow"}};
+    // The surface water's OK (unchanged) first: the one-water pages show it
+    // in the session as after an Open.
+    const std::string pages =
+        "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n";
+    auto cancelOf = [](std::string lines) {
+        const std::string ok = " press 1\n";
+        lines.replace(lines.rfind(ok), ok.size(), " press 2\n");
+        return lines;
+    };
+    // Runs a script in the folder emptied but for the pictures kept so far.
+    auto run = [this](const std::string& script) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "kept") fs::remove_all(entry.path());
+        Fresh();
+        EXPECT_EQ(Run(script + kLeave), 0) << Log();
+    };
+    // The windows the commands leave open, as the program lists them.
+    run(ThreeWaters() + pages + "windows\n");
+    std::vector<std::string> windows;
+    for (const std::string& line : LinesAfter(Log(), "  window ")) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (name != "TarvexMainClass") windows.push_back(name);
+    }
+    ASSERT_GE(windows.size(), 9u) << Log();
+    auto shown = [](const std::string& window, const std::string& tag) {
+        std::string lines = "snap " + window + " kept/" + tag + window + ".ppm\n";
+        if (window.rfind("Display", 0) == 0)
+            lines += "text " + window + " kept/" + tag + window + ".txt\n";
+        return lines;
+    };
+    // The sessions: the pages with each graph window in turn; the workspace is
+    // saved after each OK (state 1, 2 ...), state 0 before the first dialog.
+    fs::create_directories(folder / "kept");
+    for (size_t g = 0; g < std::size(graphs); ++g) {
+        const std::string graph = graphs[g].window;
+        auto all = [&](const std::string& tag) {
+            std::string lines = shown(graph, tag);
+            if (g == 0)
+                for (const std::string& w : windows) lines += shown(w, tag);
+            return lines;
+        };
+        const std::string s = "s" + std::to_string(g) + "_";
+        std::string script =
+            ThreeWaters() + pages + "menu " + graphs[g].menu + "\n" + all(s + "0_");
+        if (g == 0) script += "file \\kept\\W0.KRV\nmenu 1022\n";
+        for (size_t d = 0; d < std::size(dialogs); ++d) {
+            const std::string n = std::to_string(d + 1);
+            script +=
+                cancelOf(dialogs[d].ok) + all(s + n + "c_") + dialogs[d].ok + all(s + n + "_");
+            if (g == 0) script += "file \\kept\\W" + n + ".KRV\nmenu 1022\n";
+        }
+        run(script);
+    }
+    // The fresh starts, one for each state saved, every graph opened in turn.
+    std::string settings;
+    for (size_t k = 0; k <= std::size(dialogs); ++k) {
+        if (k > 0 && dialogs[k - 1].setting) settings += dialogs[k - 1].ok;
+        const std::string f = "f" + std::to_string(k) + "_";
+        std::string script = settings + "answer no Data has been modified\nfile \\kept\\W" +
+                             std::to_string(k) + ".KRV\nmenu 1020\n" + pages;
+        for (const std::string& w : windows) script += shown(w, f);
+        for (const Graph& g : graphs)
+            script += std::string("menu ") + g.menu + "\n" + shown(g.window, f);
+        run(script);
+    }
+    const fs::path kept = folder / "kept";
+    auto compare = [&](const std::string& window, const std::string& session,
+                       const std::string& fresh) {
+        SCOPED_TRACE(window);
+        const std::string picture = Read("kept/" + session + window + ".ppm");
+        const std::string again = Read("kept/" + fresh + window + ".ppm");
+        ASSERT_FALSE(again.empty()) << "no window in the fresh start";
+        const long differing = Differing(picture, again);
+        EXPECT_GE(differing, 0) << "no picture, or another size";
+        EXPECT_LE(differing, kInkPixels) << "the window painted is not the fresh start's";
+        if (window.rfind("Display", 0) == 0) {
+            const std::string text = Read("kept/" + session + window + ".txt");
+            const std::string freshText = Read("kept/" + fresh + window + ".txt");
+            EXPECT_EQ(text, freshText) << FirstDifference(text, freshText);
+        }
+    };
+    for (size_t k = 0; k <= std::size(dialogs); ++k) {
+        for (const char* step : {"c_", "_"}) {
+            if (k == 0 && std::string(step) == "c_") continue;
+            SCOPED_TRACE(k == 0 ? std::string("before the dialogs")
+                                : std::string("after ") + dialogs[k - 1].what +
+                                      (std::string(step) == "c_" ? ", Cancel" : ", OK"));
+            const std::string tag = std::to_string(k) + (k == 0 ? "_" : step);
+            // A Cancel leaves the workspace saved before it.
+            const std::string fresh =
+                "f" + std::to_string(std::string(step) == "c_" ? k - 1 : k) + "_";
+            for (size_t g = 0; g < std::size(graphs); ++g) {
+                if (k == std::size(dialogs) && std::string(graphs[g].window) == "wc2DGraphWindow")
+                    continue;
+                compare(graphs[g].window, "s" + std::to_string(g) + "_" + tag, fresh);
+                if (g == 0)
+                    for (const std::string& w : windows) compare(w, "s0_" + tag, fresh);
+            }
         }
     }
 }
@@ -288,9 +469,8 @@ TEST_F(FreshStartRun, AFilesWatersAfterAnUnchangedOkAreTheSameWhateverCameBefore
         }
         for (size_t p = 0; p < names.size(); ++p) {
             ASSERT_FALSE(runs[0][p].empty()) << names[p];
-            EXPECT_EQ(runs[0][p], runs[1][p])
-                << names[p] << "\n"
-                << FirstDifference(runs[0][p], runs[1][p]);
+            EXPECT_EQ(runs[0][p], runs[1][p]) << names[p] << "\n"
+                                              << FirstDifference(runs[0][p], runs[1][p]);
         }
     }
 }
