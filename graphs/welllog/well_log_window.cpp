@@ -142,7 +142,7 @@ void RefreshWellLogSummaryGraphWindow(win::HWND window) {
     win::UpdateWindow(window);
 }
 
-void RefreshOpenWellLogSummaryGraph() {
+void RefreshOpenWellLogSummaryGraph(bool compute) {
     const MainWindowState& m = mainWindowState;
     if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return;
     char shown[64] = {};
@@ -154,7 +154,7 @@ void RefreshOpenWellLogSummaryGraph() {
         return;
     const ResultStatus& r = resultStatus;
     const uint16_t done = r.wellProfileDone[ResultTable::kWell48 - ResultTable::kWell12];
-    if (r.surfaceEntered != 0 && (done == 0 || !ResultIsCurrent(ResultTable::kWell48))) {
+    if (compute && r.surfaceEntered != 0 && (done == 0 || !ResultIsCurrent(ResultTable::kWell48))) {
         CalcWellLogProfile48(m.mainWindow);
         resultStatus.wellLogSummaryStale = 0;
         wellLogProductAtCalc = r.productSelected;

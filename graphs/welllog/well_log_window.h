@@ -17,10 +17,10 @@ void KeepWellLogProfileCurrent(bool afterCommand);
 
 // After a command that computed results or changed how they are shown (the
 // surface water, the well, units, index or ratio, name or formula): an open
-// well-log summary graph computes its profile again when its inputs moved
-// (the driver keeps a current one), lays out its depth axis from it and
-// paints, as the graph opened now.
-void RefreshOpenWellLogSummaryGraph();
+// well-log summary graph computes its profile again when its inputs moved and
+// `compute` asks for it (the driver keeps a current one), lays out its depth
+// axis from the profile held and paints, as the graph opened now.
+void RefreshOpenWellLogSummaryGraph(bool compute);
 // The window already open shows the profile now held (command 1252 again).
 void RefreshWellLogSummaryGraphWindow(win::HWND window);
 

@@ -221,15 +221,15 @@ void RecalculateOpenGraph() {
     const WaterAnalysis working = currentAnalysis;
     RecalculateOpenTwoDGraph(true);
     RecalculateOpenThreeDGraph();
-    RefreshOpenWellLogSummaryGraph();
+    RefreshOpenWellLogSummaryGraph(true);
     currentAnalysis = working;
 }
 
 void RefreshOpenGraph() {
     const WaterAnalysis working = currentAnalysis;
-    RecalculateOpenTwoDGraph(false);
+    RepaintOpenTwoDGraph();
     RefreshOpenThreeDGraph();
-    RefreshOpenWellLogSummaryGraph();
+    RefreshOpenWellLogSummaryGraph(false);
     currentAnalysis = working;
 }
 

@@ -53,8 +53,8 @@ int ShowTwoDGraph();
 // now. The working analysis is kept.
 void RecalculateOpenGraph();
 // After a command that computed results elsewhere or changed how they are
-// shown: the open graph (2D, 3D or well-log summary) computes only what it
-// holds no longer, lays out its axes and titles afresh and paints. The
+// shown: the open graph (2D, 3D or well-log summary) lays out its axes and
+// titles afresh from the results held and paints; nothing is computed. The
 // working analysis is kept.
 void RefreshOpenGraph();
 

@@ -115,16 +115,6 @@ bool HoldsTheGridsWaters() {
     return s.surfaceEntered != 0;
 }
 
-// Whether the grid on show is held computed (from the inputs in force: a
-// stale one's flag is cleared).
-bool GridOnShowDone() {
-    const ResultStatus& s = resultStatus;
-    const int kind = Kind();
-    if (gridSource == 1) return kind >= 0 && kind <= 2 && s.mixGridDone[2 - kind] != 0;
-    if (gridSource == 2) return s.gridDone2 != 0;
-    return s.gridDone != 0;
-}
-
 // ProductChanges() when the grid on show was last computed for a product.
 uint32_t productChangesAtGrid = 0;
 
@@ -396,6 +386,9 @@ void RecalculateOpenThreeDGraph() {
     RefreshOpenThreeDGraph();
 }
 
+// Nothing is computed here: a stale grid is computed again by the command's
+// own rule (RecalculateOpenThreeDGraph), and one its driver refused is not
+// asked for again after every command.
 void RefreshOpenThreeDGraph() {
     const MainWindowState& m = mainWindowState;
     if (!ThreeDGraphIsOpen()) return;
@@ -410,11 +403,6 @@ void RefreshOpenThreeDGraph() {
         selectedGraphPosition = graphChoice.count == 4 ? 2 : 0;
         TakeChosenCodes();
         if (RefuseDosage(hwnd)) return;
-    }
-    if (!GridOnShowDone()) {
-        Recompute(true);
-        productChangesAtGrid = ProductChanges();
-        gridOrientationSet = 0;
     }
     // Its titles (index or ratio, name or formula) as a paint lays them.
     SetThreeDPaintTexts(hwnd);

@@ -44,8 +44,7 @@ win::LRESULT GraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win
 void RecalculateOpenThreeDGraph();
 // After a command that computed results or changed how they are shown (the
 // graphs chosen, index or ratio, name or formula): an open 3D graph takes the
-// graphs chosen, computes its grid when it is not held, lays out its titles
-// and paints.
+// graphs chosen, lays out its titles and paints the grid held.
 void RefreshOpenThreeDGraph();
 // Whether the graph slot holds the 3D graph window.
 [[nodiscard]] bool ThreeDGraphIsOpen();

@@ -74,11 +74,13 @@ void BringOpenResultsUpToDate(win::HWND mainWindow) {
     const WaterAnalysis working = currentAnalysis;
     if (waters) RecalculateWatersOfOtherSettings(mainWindow);
     // The tables the waters' new calculation made stale too.
+    // Only results of other inputs are computed: a profile or grid its driver
+    // refused stays so until its inputs move.
     if (waters || tables) {
         (void)ForgetResultsOfOtherInputs();
         ClearSummaryProfiles();
+        RecomputeOpenProfiles();
     }
-    RecomputeOpenProfiles();
     RefreshOpenPages(-1);
     // Last, as a summary's profile lays out the graph records for its own.
     if (waters || tables)
