@@ -215,46 +215,48 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
     }
 }
 
-// Each dialog of the settings and of a water, its Cancel (the change typed
-// first) and then its OK, with the result pages, the one-page summary and one
-// graph window open: after each, every open window's picture (and a page's
-// text) is the one a fresh start that makes the same settings and opens the
-// workspace saved just then shows in the same window. The windows are those
-// the session's commands left open, as the program lists them; the Cancel is
-// the OK's steps with the dialog's Cancel pressed. Seen failing: the pressure
-// profile's picture kept the figures before a what-if OK while its text moved,
-// the mix page kept 0 ... 100 % after a mixing zone of 10 to 90 %, the surface
-// values page its mg/L after lbs, the well-log graph the water before, and
-// the 3D graph calcite after Choose Graphs chose barite.
-TEST_F(FreshStartRun, EveryWindowAfterADialogsCancelAndOkIsTheReopenedWorkspacesWindow) {
-    struct Dialog {
-        const char* what;
-        std::string ok;
-        bool setting;  // replayed before the Open in the fresh start (a water is not)
-    };
-    const Dialog dialogs[] = {
-        {"what-if: use input pH", "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\n", true},
-        {"mixing zone 10 to 90 %, typical 40",
-         "dialog 88 set 582 10\ndialog 88 set 583 90\ndialog 88 set 584 40\ndialog 88 press 1\n"
-         "menu 1047\n",
-         true},
-        {"precipitation in lbs per 1000 barrels",
-         "dialog 165 press 167\ndialog 165 press 1\nmenu 1071\n", true},
-        {"index", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", true},
-        {"chemical formula", "dialog 161 click 390\ndialog 161 press 1\nmenu 1077\n", true},
-        {"the surface water: Ca 1745, SO4 845, Mg 272.5",
-         "dialog 80 set 400 1745\ndialog 80 set 415 845\ndialog 80 set 401 272.5\n"
-         "dialog 80 press 1\nmenu 1030\n",
-         false},
-        {"F to C", "dialog 29 scroll 645 down 1\ndialog 29 press 1\nmenu 1065\n", true},
-        // Last: a workspace opened shows its 2D graphs of the graph chosen
-        // before the Open whatever is chosen since (left to the work file's
-        // records), so the 2D graph is not compared after it.
-        {"Choose Graphs: barite",
-         "dialog 25 press 2505\ndialog 25 select 2501 Barite\ndialog 25 press 2503\n"
-         "dialog 25 press 1\nmenu 1064\n",
-         true},
-    };
+// The dialogs of the settings and of a water: each changes what some window
+// shows. `setting`: made before the Open in a fresh start (a water is not).
+struct SettingsDialog {
+    const char* name;
+    std::string ok;
+    bool setting;
+};
+const SettingsDialog kSettingsDialogs[] = {
+    {"WhatIfInputPh", "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\n", true},
+    {"MixingZone10To90",
+     "dialog 88 set 582 10\ndialog 88 set 583 90\ndialog 88 set 584 40\ndialog 88 press 1\n"
+     "menu 1047\n",
+     true},
+    {"PrecipitationInLbs", "dialog 165 press 167\ndialog 165 press 1\nmenu 1071\n", true},
+    {"Index", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", true},
+    {"ChemicalFormula", "dialog 161 click 390\ndialog 161 press 1\nmenu 1077\n", true},
+    {"SurfaceWater",
+     "dialog 80 set 400 1745\ndialog 80 set 415 845\ndialog 80 set 401 272.5\n"
+     "dialog 80 press 1\nmenu 1030\n",
+     false},
+    {"FahrenheitToCelsius", "dialog 29 scroll 645 down 1\ndialog 29 press 1\nmenu 1065\n", true},
+    {"ChooseGraphsBarite",
+     "dialog 25 press 2505\ndialog 25 select 2501 Barite\ndialog 25 press 2503\n"
+     "dialog 25 press 1\nmenu 1064\n",
+     true},
+};
+
+class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInterface<size_t> {};
+
+// One dialog's Cancel (its change typed first) and then its OK, with the
+// result pages, the one-page summary and a graph window open (each kind of
+// graph window in a session of its own): after each, every open window's
+// picture (and a page's text) is the one a fresh start that makes the same
+// settings and opens the workspace saved just then shows in the same window.
+// The windows are those the commands left open, as the program lists them;
+// the Cancel is the OK's steps with the dialog's Cancel pressed. Seen
+// failing: the pressure profile's picture kept the figures before a what-if
+// OK while its text moved, the mix page kept 0 ... 100 % after a mixing zone
+// of 10 to 90 %, the pages their mg/L after lbs, the well-log graph the water
+// before, and the 3D graph calcite after Choose Graphs chose barite.
+TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWindow) {
+    const SettingsDialog& dialog = kSettingsDialogs[GetParam()];
     struct Graph {
         const char* menu;
         const char* window;
@@ -266,11 +268,8 @@ TEST_F(FreshStartRun, EveryWindowAfterADialogsCancelAndOkIsTheReopenedWorkspaces
     // in the session as after an Open.
     const std::string pages =
         "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n";
-    auto cancelOf = [](std::string lines) {
-        const std::string ok = " press 1\n";
-        lines.replace(lines.rfind(ok), ok.size(), " press 2\n");
-        return lines;
-    };
+    std::string cancel = dialog.ok;
+    cancel.replace(cancel.rfind(" press 1\n"), 9, " press 2\n");
     // Runs a script in the folder emptied but for the pictures kept so far.
     auto run = [this](const std::string& script) {
         for (const auto& entry : fs::directory_iterator(folder))
@@ -278,91 +277,94 @@ TEST_F(FreshStartRun, EveryWindowAfterADialogsCancelAndOkIsTheReopenedWorkspaces
         Fresh();
         EXPECT_EQ(Run(script + kLeave), 0) << Log();
     };
-    // The windows the commands leave open, as the program lists them.
-    run(ThreeWaters() + pages + "windows\n");
-    std::vector<std::string> windows;
-    for (const std::string& line : LinesAfter(Log(), "  window ")) {
-        const std::string name = line.substr(0, line.find(' '));
-        if (name != "TarvexMainClass") windows.push_back(name);
-    }
-    ASSERT_GE(windows.size(), 9u) << Log();
     auto shown = [](const std::string& window, const std::string& tag) {
         std::string lines = "snap " + window + " kept/" + tag + window + ".ppm\n";
         if (window.rfind("Display", 0) == 0)
             lines += "text " + window + " kept/" + tag + window + ".txt\n";
         return lines;
     };
-    // The sessions: the pages with each graph window in turn; the workspace is
-    // saved after each OK (state 1, 2 ...), state 0 before the first dialog.
+    // The sessions, the first listing the windows its commands left open; the
+    // workspace is saved before the dialog (W0) and after its OK (W1).
     fs::create_directories(folder / "kept");
+    std::vector<std::string> windows;
     for (size_t g = 0; g < std::size(graphs); ++g) {
-        const std::string graph = graphs[g].window;
-        auto all = [&](const std::string& tag) {
-            std::string lines = shown(graph, tag);
-            if (g == 0)
-                for (const std::string& w : windows) lines += shown(w, tag);
-            return lines;
-        };
         const std::string s = "s" + std::to_string(g) + "_";
-        std::string script =
-            ThreeWaters() + pages + "menu " + graphs[g].menu + "\n" + all(s + "0_");
-        if (g == 0) script += "file \\kept\\W0.KRV\nmenu 1022\n";
-        for (size_t d = 0; d < std::size(dialogs); ++d) {
-            const std::string n = std::to_string(d + 1);
-            script +=
-                cancelOf(dialogs[d].ok) + all(s + n + "c_") + dialogs[d].ok + all(s + n + "_");
-            if (g == 0) script += "file \\kept\\W" + n + ".KRV\nmenu 1022\n";
+        const std::string graph = std::string("menu ") + graphs[g].menu + "\n";
+        if (g == 0) {
+            run(ThreeWaters() + pages + graph + "windows\nfile \\kept\\W0.KRV\nmenu 1022\n" +
+                cancel + "windows\n");
+            const std::vector<std::string> listed = LinesAfter(Log(), "  window ");
+            for (size_t w = 0; w < listed.size() / 2; ++w) {
+                const std::string name = listed[w].substr(0, listed[w].find(' '));
+                if (name != "TarvexMainClass") windows.push_back(name);
+                EXPECT_EQ(listed[w], listed[w + listed.size() / 2]) << "the Cancel moved it";
+            }
+            ASSERT_GE(windows.size(), 10u) << Log();
+            windows.push_back(graphs[1].window);
+            windows.push_back(graphs[2].window);
         }
+        // The first session's windows but the other graphs, or the graph alone.
+        auto ofSession = [&](const std::string& w) {
+            const bool other = w == graphs[1].window || w == graphs[2].window;
+            return g == 0 ? !other : w == graphs[g].window;
+        };
+        std::string script = ThreeWaters() + pages + graph + cancel;
+        for (const std::string& w : windows)
+            if (ofSession(w)) script += shown(w, s + "c_");
+        script += dialog.ok;
+        for (const std::string& w : windows)
+            if (ofSession(w)) script += shown(w, s + "ok_");
+        if (g == 0) script += "file \\kept\\W1.KRV\nmenu 1022\n";
         run(script);
     }
-    // The fresh starts, one for each state saved, every graph opened in turn.
-    std::string settings;
-    for (size_t k = 0; k <= std::size(dialogs); ++k) {
-        if (k > 0 && dialogs[k - 1].setting) settings += dialogs[k - 1].ok;
+    // The fresh starts of the workspace before and after, every graph
+    // opened in turn.
+    for (const int k : {0, 1}) {
         const std::string f = "f" + std::to_string(k) + "_";
-        std::string script = settings + "answer no Data has been modified\nfile \\kept\\W" +
+        std::string script = (k == 1 && dialog.setting ? dialog.ok : std::string()) +
+                             "answer no Data has been modified\nfile \\kept\\W" +
                              std::to_string(k) + ".KRV\nmenu 1020\n" + pages;
-        for (const std::string& w : windows) script += shown(w, f);
+        for (const std::string& w : windows)
+            if (w.rfind("wc", 0) != 0 && w != graphs[1].window) script += shown(w, f);
         for (const Graph& g : graphs)
             script += std::string("menu ") + g.menu + "\n" + shown(g.window, f);
         run(script);
     }
-    const fs::path kept = folder / "kept";
-    auto compare = [&](const std::string& window, const std::string& session,
-                       const std::string& fresh) {
-        SCOPED_TRACE(window);
-        const std::string picture = Read("kept/" + session + window + ".ppm");
-        const std::string again = Read("kept/" + fresh + window + ".ppm");
-        ASSERT_FALSE(again.empty()) << "no window in the fresh start";
-        const long differing = Differing(picture, again);
-        EXPECT_GE(differing, 0) << "no picture, or another size";
-        EXPECT_LE(differing, kInkPixels) << "the window painted is not the fresh start's";
-        if (window.rfind("Display", 0) == 0) {
-            const std::string text = Read("kept/" + session + window + ".txt");
-            const std::string freshText = Read("kept/" + fresh + window + ".txt");
-            EXPECT_EQ(text, freshText) << FirstDifference(text, freshText);
-        }
-    };
-    for (size_t k = 0; k <= std::size(dialogs); ++k) {
-        for (const char* step : {"c_", "_"}) {
-            if (k == 0 && std::string(step) == "c_") continue;
-            SCOPED_TRACE(k == 0 ? std::string("before the dialogs")
-                                : std::string("after ") + dialogs[k - 1].what +
-                                      (std::string(step) == "c_" ? ", Cancel" : ", OK"));
-            const std::string tag = std::to_string(k) + (k == 0 ? "_" : step);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "after the OK" : "after the Cancel");
+        for (const std::string& w : windows) {
+            SCOPED_TRACE(w);
+            // A workspace opened shows its 2D graph of the graph chosen before
+            // the Open, whatever is chosen since (left to the work file's
+            // records): not compared after Choose Graphs.
+            if (ok && w == "wc2DGraphWindow" && std::string(dialog.name) == "ChooseGraphsBarite")
+                continue;
+            // The session it was open in: its graph's, else the first.
+            size_t g = std::size(graphs) - 1;
+            while (g > 0 && w != graphs[g].window) --g;
+            const std::string session = "s" + std::to_string(g) + (ok ? "_ok_" : "_c_");
             // A Cancel leaves the workspace saved before it.
-            const std::string fresh =
-                "f" + std::to_string(std::string(step) == "c_" ? k - 1 : k) + "_";
-            for (size_t g = 0; g < std::size(graphs); ++g) {
-                if (k == std::size(dialogs) && std::string(graphs[g].window) == "wc2DGraphWindow")
-                    continue;
-                compare(graphs[g].window, "s" + std::to_string(g) + "_" + tag, fresh);
-                if (g == 0)
-                    for (const std::string& w : windows) compare(w, "s0_" + tag, fresh);
-            }
+            const std::string fresh = ok ? "f1_" : "f0_";
+            const std::string picture = Read("kept/" + session + w + ".ppm");
+            const std::string again = Read("kept/" + fresh + w + ".ppm");
+            ASSERT_FALSE(picture.empty()) << "no window in the session";
+            ASSERT_FALSE(again.empty()) << "no window in the fresh start";
+            const long differing = Differing(picture, again);
+            EXPECT_GE(differing, 0) << "no picture, or another size";
+            EXPECT_LE(differing, kInkPixels) << "the window painted is not the fresh start's";
+            if (w.rfind("Display", 0) != 0) continue;
+            const std::string text = Read("kept/" + session + w + ".txt");
+            const std::string freshText = Read("kept/" + fresh + w + ".txt");
+            EXPECT_EQ(text, freshText) << FirstDifference(text, freshText);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, FreshStartDialogRun,
+                         ::testing::Range<size_t>(0, std::size(kSettingsDialogs)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kSettingsDialogs[info.param].name);
+                         });
 
 // Every graph of the WHAT-IF and MIXING menus opened in turn over the three
 // waters, then each again in the reverse order, so that each opens again after
