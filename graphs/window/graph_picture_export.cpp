@@ -209,8 +209,9 @@ int GraphPictureExport(win::HWND window, const GraphPictureDescriptor& d) {
     win::HFILE check = win::_lopen(fileName, win::OF_READWRITE);
     if (check == win::HFILE_ERROR) check = win::_lcreat(fileName, 0);
     if (check == win::HFILE_ERROR) {
-        const std::string text = OpenFailureText(d.openFailureText, format) + "\n\n" +
-                                 win::FailedWriteText("Opening", fileName, existed);
+        const std::string text =
+            OpenFailureText(d.openFailureText, format) + "\n\n" +
+            win::FailedWriteText("Opening", fileName, existed);
         (void)win::MessageBox(nullptr, text.c_str(), "WARNING",
                               win::MB_OK | win::MB_ICONINFORMATION);
         d.abandon(window);

@@ -31,9 +31,9 @@ struct GraphSlotRequest {
 // Puts a window of the asked class in the slot: a window of that class already
 // there is reused; a window of another class is closed first. A new window
 // is visible with a caption "Tarvex Graph" and a close box, in the place
-// GraphWindowPlace gives for the sizing window. On success graphWindowOpen is 1, the window is
-// shown and has the focus. Returns the window, or null when none could be made (the slot is then
-// free).
+// GraphWindowPlace gives for the sizing window. On success graphWindowOpen is 1, the window is shown and has the
+// focus. Returns the window, or null when none could be made (the slot is
+// then free).
 win::HWND PlaceGraphWindow(const GraphSlotRequest& request);
 
 // The 3D graph window ("wcGraphWindow"): 1 with a window in the slot, else 0.

@@ -135,8 +135,8 @@ void ShowClickBox(win::HWND hwnd, const char* caption, const char* message) {
 }
 
 void ShowGraphWindowAfterPrint(win::HWND hwnd, const win::RECT& place) {
-    win::MoveWindow(hwnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                    win::TRUE);
+    win::MoveWindow(hwnd, place.left, place.top, place.right - place.left,
+                    place.bottom - place.top, win::TRUE);
     win::ShowWindow(hwnd, win::SW_SHOW);
     win::UpdateWindow(hwnd);
     win::EnableWindow(hwnd, win::TRUE);
