@@ -308,7 +308,11 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
             const bool other = w == graphs[1].window || w == graphs[2].window;
             return g == 0 ? !other : w == graphs[g].window;
         };
-        std::string script = ThreeWaters() + pages + graph + cancel;
+        // The other graphs' sessions open the graph alone (the surface water's
+        // OK first, as for the pages).
+        std::string script = ThreeWaters() +
+                             (g == 0 ? pages : pages.substr(0, pages.find("menu 1042"))) + graph +
+                             cancel;
         for (const std::string& w : windows)
             if (ofSession(w)) script += shown(w, s + "c_");
         script += dialog.ok;
