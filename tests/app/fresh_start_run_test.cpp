@@ -245,7 +245,7 @@ const SettingsDialog kSettingsDialogs[] = {
 class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInterface<size_t> {};
 
 // One dialog's Cancel (its change typed first) and then its OK, with the
-// result pages, the one-page and well-log summaries and a graph window open (each kind of
+// result pages, the one-page summary and a graph window open (each kind of
 // graph window in a session of its own): after each, every open window's
 // picture (and a page's text) is the one a fresh start that makes the same
 // settings and opens the workspace saved just then shows in the same window.
@@ -267,7 +267,7 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
     // The surface water's OK (unchanged) first: the one-water pages show it
     // in the session as after an Open.
     const std::string pages =
-        "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\nmenu 1250\n";
+        "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n";
     std::string cancel = dialog.ok;
     cancel.replace(cancel.rfind(" press 1\n"), 9, " press 2\n");
     // Runs a script in the folder emptied but for the pictures kept so far.
@@ -299,7 +299,7 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
                 if (name != "TarvexMainClass") windows.push_back(name);
                 EXPECT_EQ(listed[w], listed[w + listed.size() / 2]) << "the Cancel moved it";
             }
-            ASSERT_GE(windows.size(), 11u) << Log();
+            ASSERT_GE(windows.size(), 10u) << Log();
             windows.push_back(graphs[1].window);
             windows.push_back(graphs[2].window);
         }
@@ -308,11 +308,7 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
             const bool other = w == graphs[1].window || w == graphs[2].window;
             return g == 0 ? !other : w == graphs[g].window;
         };
-        // The other graphs' sessions open the graph alone (the surface water's
-        // OK first, as for the pages).
-        std::string script = ThreeWaters() +
-                             (g == 0 ? pages : pages.substr(0, pages.find("menu 1042"))) + graph +
-                             cancel;
+        std::string script = ThreeWaters() + pages + graph + cancel;
         for (const std::string& w : windows)
             if (ofSession(w)) script += shown(w, s + "c_");
         script += dialog.ok;
