@@ -150,11 +150,19 @@ uint64_t WaterSettingsKey() {
 }
 
 void NoteResultComputed(int table) {
-    if (table >= 0 && table <= kLastTable) resultKeys[table] = InputsKeyOf(table);
+    if (table < 0 || table > kLastTable) return;
+    resultKeys[table] = InputsKeyOf(table);
+    ++resultsComputed;
 }
 
 void NoteWaterCalculated(int water) {
-    if (water >= 0 && water < 3) resultKeys[ResultTable::kSurfaceWater + water] = WaterSettingsKey();
+    if (water < 0 || water >= 3) return;
+    resultKeys[ResultTable::kSurfaceWater + water] = WaterSettingsKey();
+    ++resultsComputed;
+}
+
+uint64_t ResultsComputedCount() {
+    return resultsComputed;
 }
 
 // A key of 0 (a table no driver of this session computed, as a test's

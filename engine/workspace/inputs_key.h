@@ -43,6 +43,9 @@ enum : int {
 void NoteResultComputed(int table);
 // The water (0 surface, 1 injection, 2 formation) was just calculated in full.
 void NoteWaterCalculated(int water);
+// How many tables and waters were computed so far: it moves with each of the
+// two notes above.
+[[nodiscard]] uint64_t ResultsComputedCount();
 // Whether the table's key is the one of the inputs in force (or none is
 // known: the done flag alone decides).
 [[nodiscard]] bool ResultIsCurrent(int table);

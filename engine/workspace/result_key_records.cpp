@@ -5,7 +5,9 @@
 #include <iterator>
 
 uint64_t resultKeys[ResultTable::kCount];
+uint64_t resultsComputed;
 
 void ResetResultKeys() {
     std::fill(std::begin(resultKeys), std::end(resultKeys), uint64_t{0});
+    resultsComputed = 0;
 }

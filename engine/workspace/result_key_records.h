@@ -7,5 +7,8 @@
 #include "engine/workspace/inputs_key.h"
 
 extern uint64_t resultKeys[ResultTable::kCount];
+// How many tables and waters this session computed: a window painted before
+// the count moved may show results computed again since.
+extern uint64_t resultsComputed;
 
 void ResetResultKeys();

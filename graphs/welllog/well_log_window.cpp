@@ -2,8 +2,10 @@
 #include "graphs/welllog/well_log_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/records.h"
+#include "engine/workspace/inputs_key.h"
 #include "graphs/graph_output_records.h"
 #include "graphs/records.h"
 #include "graphs/welllog/well_log_clicks.h"
@@ -14,7 +16,9 @@
 #include "graphs/window/two_d_family.h"
 #include "graphs/window/two_d_window.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/system.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "scenarios/wells/well_profiles.h"
 #include "shell/mainwindow/well_log_records.h"
 #include "shell/records.h"
@@ -130,6 +134,33 @@ void KeepWellLogProfileCurrent(bool afterCommand) {
         resultStatus.wellLogSummaryStale = 0;
     }
     wellLogProductAtCalc = product;
+}
+
+void RefreshWellLogSummaryGraphWindow(win::HWND window) {
+    PrepareWellSummaryAxis();
+    win::InvalidateRect(window, nullptr, win::FALSE);
+    win::UpdateWindow(window);
+}
+
+void RefreshOpenWellLogSummaryGraph(bool compute) {
+    const MainWindowState& m = mainWindowState;
+    if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return;
+    char shown[64] = {};
+    char wellLog[64] = {};
+    (void)win::GetClassName(m.graphWindow, shown, sizeof shown);
+    if (win::LoadString(m.instance, StringId::kWellLogSummaryGraphClass, wellLog, sizeof wellLog) ==
+            0 ||
+        std::strcmp(shown, wellLog) != 0)
+        return;
+    const ResultStatus& r = resultStatus;
+    const uint16_t done = r.wellProfileDone[ResultTable::kWell48 - ResultTable::kWell12];
+    if (compute && r.surfaceEntered != 0 && (done == 0 || !ResultIsCurrent(ResultTable::kWell48))) {
+        CalcWellLogProfile48(m.mainWindow);
+        resultStatus.wellLogSummaryStale = 0;
+        wellLogProductAtCalc = r.productSelected;
+    }
+    graphProfileKind = GraphProfileKind::kWellLog48;
+    RefreshWellLogSummaryGraphWindow(m.graphWindow);
 }
 
 win::LRESULT WellLogSummaryGraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,

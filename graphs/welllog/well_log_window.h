@@ -15,5 +15,14 @@ win::LRESULT WellLogSummaryGraphWndProc(win::HWND hwnd, win::UINT msg, win::WPAR
 // is 8; after a command only once the well description has been entered).
 void KeepWellLogProfileCurrent(bool afterCommand);
 
+// After a command that computed results or changed how they are shown (the
+// surface water, the well, units, index or ratio, name or formula): an open
+// well-log summary graph computes its profile again when its inputs moved and
+// `compute` asks for it (the driver keeps a current one), lays out its depth
+// axis from the profile held and paints, as the graph opened now.
+void RefreshOpenWellLogSummaryGraph(bool compute);
+// The window already open shows the profile now held (command 1252 again).
+void RefreshWellLogSummaryGraphWindow(win::HWND window);
+
 // PRINT of the window (well_log_pictures.cpp).
 void PrintWellLogSummaryGraph(win::HWND hwnd);

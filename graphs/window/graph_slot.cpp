@@ -10,6 +10,7 @@
 #include "graphs/state/graph_snapshot_records.h"
 #include "graphs/threed/draw_3d_graph.h"
 #include "graphs/twod/bar_graph.h"
+#include "graphs/welllog/well_log_window.h"
 #include "graphs/window/graph_window_steps.h"
 #include "graphs/window/threed_window.h"
 #include "graphs/window/two_d_window.h"
@@ -182,7 +183,8 @@ int ShowTwoDGraph() {
 }
 
 int OpenWellLogSummaryGraphWindow() {
-    return OpenTwoDFamilyWindow(StringId::kWellLogSummaryGraphClass, nullptr);
+    return OpenTwoDFamilyWindow(StringId::kWellLogSummaryGraphClass,
+                                RefreshWellLogSummaryGraphWindow);
 }
 
 void SetTwoDFamilyMenuTexts(win::HWND hwnd) {
@@ -219,6 +221,15 @@ void RecalculateOpenGraph() {
     const WaterAnalysis working = currentAnalysis;
     RecalculateOpenTwoDGraph(true);
     RecalculateOpenThreeDGraph();
+    RefreshOpenWellLogSummaryGraph(true);
+    currentAnalysis = working;
+}
+
+void RefreshOpenGraph() {
+    const WaterAnalysis working = currentAnalysis;
+    RepaintOpenTwoDGraph();
+    RefreshOpenThreeDGraph();
+    RefreshOpenWellLogSummaryGraph(false);
     currentAnalysis = working;
 }
 

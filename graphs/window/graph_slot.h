@@ -52,6 +52,11 @@ int ShowTwoDGraph();
 // paints, so that it, its print and its export are those of the graph opened
 // now. The working analysis is kept.
 void RecalculateOpenGraph();
+// After a command that computed results elsewhere or changed how they are
+// shown: the open graph (2D, 3D or well-log summary) lays out its axes and
+// titles afresh from the results held and paints; nothing is computed. The
+// working analysis is kept.
+void RefreshOpenGraph();
 
 // The well-log summary graph window (class name from string 1103) with its
 // PROPERTIES texts. 1 or 0.

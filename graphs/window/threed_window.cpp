@@ -75,6 +75,15 @@ bool RefuseDosage(win::HWND hwnd) {
     return true;
 }
 
+// The chosen graphs are the ones the window now pages through.
+void TakeChosenCodes() {
+    std::memcpy(threeDWindowState.codesShown, graphIndexCodes, sizeof graphIndexCodes);
+}
+
+bool ChosenCodesMoved() {
+    return std::memcmp(threeDWindowState.codesShown, graphIndexCodes, sizeof graphIndexCodes) != 0;
+}
+
 // The grid of the current pair computed again, its done flag cleared first.
 void Recompute(bool allMixFlags) {
     ResultStatus& s = resultStatus;
@@ -258,6 +267,7 @@ void Command(win::HWND hwnd, int id) {
             for (int i = 0; i < count && i < kGraphIndexCodeCount; ++i)
                 graphIndexCodes[i] = static_cast<uint16_t>(graphChoice.codes[i]);
             selectedGraphPosition = count == 4 ? 2 : 0;
+            TakeChosenCodes();
             ProductDecision(hwnd);
             break;
         }
@@ -318,6 +328,7 @@ win::LRESULT GraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win
             threeDWindowState.productAtGraphOpen = resultStatus.productSelected;
             productChangesAtGrid = ProductChanges();
             selectedGraphPosition = graphChoice.count == 4 ? 2 : 0;
+            TakeChosenCodes();
             break;
         case win::WM_SETFOCUS:
             if (resultStatus.productSelected == 0 && RefuseDosage(hwnd)) break;
@@ -372,5 +383,28 @@ void RecalculateOpenThreeDGraph() {
     productChangesAtGrid = ProductChanges();
     // The new grid's tall corner is put at the back, as a new window does.
     gridOrientationSet = 0;
-    PaintNow(m.graphWindow);
+    RefreshOpenThreeDGraph();
+}
+
+// Nothing is computed here: a stale grid is computed again by the command's
+// own rule (RecalculateOpenThreeDGraph), and one its driver refused is not
+// asked for again after every command.
+void RefreshOpenThreeDGraph() {
+    const MainWindowState& m = mainWindowState;
+    if (!ThreeDGraphIsOpen()) return;
+    if (!HoldsTheGridsWaters()) {
+        Close(m.graphWindow);
+        return;
+    }
+    const win::HWND hwnd = m.graphWindow;
+    if (ChosenCodesMoved()) {
+        // Other graphs chosen from the main menu: paged from the first, as
+        // the window's own Choose Graphs does.
+        selectedGraphPosition = graphChoice.count == 4 ? 2 : 0;
+        TakeChosenCodes();
+        if (RefuseDosage(hwnd)) return;
+    }
+    // Its titles (index or ratio, name or formula) as a paint lays them.
+    SetThreeDPaintTexts(hwnd);
+    PaintNow(hwnd);
 }

@@ -42,6 +42,10 @@ win::LRESULT GraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win
 // again and paints it; it closes when the waters its grid is computed from
 // are no longer held.
 void RecalculateOpenThreeDGraph();
+// After a command that computed results or changed how they are shown (the
+// graphs chosen, index or ratio, name or formula): an open 3D graph takes the
+// graphs chosen, lays out its titles and paints the grid held.
+void RefreshOpenThreeDGraph();
 // Whether the graph slot holds the 3D graph window.
 [[nodiscard]] bool ThreeDGraphIsOpen();
 

@@ -3,8 +3,12 @@
 
 #include <cstdint>
 
+#include "graphs/graph_index_records.h"
+
 struct ThreeDWindowState {
     int32_t productAtGraphOpen;  // productSelected at WM_CREATE
+    // The chosen graphs the window pages through, as it last took them.
+    uint16_t codesShown[kGraphIndexCodeCount];
 };
 extern ThreeDWindowState threeDWindowState;
 

@@ -366,6 +366,20 @@ void RecalculateOpenTwoDGraph(bool asOpened) {
     win::UpdateWindow(m.graphWindow);
 }
 
+void RepaintOpenTwoDGraph() {
+    const MainWindowState& m = mainWindowState;
+    if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return;
+    char shown[64] = {};
+    char twoD[64] = {};
+    (void)win::GetClassName(m.graphWindow, shown, sizeof shown);
+    if (win::LoadString(m.instance, StringId::kTwoDGraphClass, twoD, sizeof twoD) == 0 ||
+        std::strcmp(shown, twoD) != 0)
+        return;
+    PutShownGraphInPlace(m.graphWindow);
+    RefreshTwoDGraphWindow(m.graphWindow);
+    win::UpdateWindow(m.graphWindow);
+}
+
 void RefreshTwoDGraphWindow(win::HWND window) {
     // The window already open shows the graph now asked for: its axis and chart
     // count as a new window would have them, painted afresh.

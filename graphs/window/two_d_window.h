@@ -41,6 +41,11 @@ void RefreshTwoDGraphWindow(win::HWND window);
 // With `asOpened` the profiles that their graph commands compute at every
 // opening (the pressure and mixing-ratio profiles) are computed again too.
 void RecalculateOpenTwoDGraph(bool asOpened = false);
+// After a command that changed how results are shown (the graphs chosen,
+// index or ratio, name or formula, the units) or computed them elsewhere: an
+// open 2D graph lays out its axis and titles again from the profile held and
+// paints; nothing is computed.
+void RepaintOpenTwoDGraph();
 
 // The single-water what-if dialog (template 85 on a desktop at most 900 pixels
 // high, else 84) owned by the graph window; then the main menu's texts and the

@@ -1,6 +1,8 @@
 // Definitions of the application shell's records that other subsystems read.
 #include "shell/records.h"
 
+#include "shell/resultpages/shown_results_records.h"
+
 MainWindowState mainWindowState;
 int16_t dialogOutcome;
 int16_t& dialogResult = dialogOutcome;
@@ -10,4 +12,5 @@ void ResetShellRecords() {
     mainWindowState.dataVersion = kDataVersion;
     mainWindowState.currentFormatVersion = kDataVersion;
     dialogOutcome = 0;
+    ResetShownResultsRecords();
 }

@@ -26,17 +26,49 @@ namespace fs = std::filesystem;
 // and with 2,500 mg/L calcium as formation water; each stored with OK.
 std::string ThreeWaters() {
     const char* const fields[][2] = {
-        {"399", "Rich water test"}, {"407", "7.4"},  {"400", "2000"}, {"401", "500"},
-        {"402", "20"},              {"403", "150"},  {"404", "25000"}, {"405", "500"},
-        {"406", "5"},               {"410", "15"},   {"470", "2"},     {"471", "3"},
-        {"473", "1.5"},             {"412", "0.5"},  {"411", "10"},    {"413", "20"},
-        {"414", "45000"},           {"415", "300"},  {"472", "150"},   {"425", "2"},
-        {"426", "5"},               {"544", "10"},   {"419", "400"},   {"420", "10"},
-        {"421", "20"},              {"422", "30"},   {"423", "2"},     {"424", "1"},
-        {"497", "5"},               {"427", "150"},  {"429", "50"},    {"428", "1.05"},
-        {"822", "0.5"},             {"821", "0.02"}, {"408", "60"},    {"643", "5"},
-        {"460", "1000"},            {"479", "500"},  {"480", "1.5"},   {"466", "100"},
-        {"467", "20"},              {"468", "10"},   {"469", "5"},
+        {"399", "Rich water test"},
+        {"407", "7.4"},
+        {"400", "2000"},
+        {"401", "500"},
+        {"402", "20"},
+        {"403", "150"},
+        {"404", "25000"},
+        {"405", "500"},
+        {"406", "5"},
+        {"410", "15"},
+        {"470", "2"},
+        {"471", "3"},
+        {"473", "1.5"},
+        {"412", "0.5"},
+        {"411", "10"},
+        {"413", "20"},
+        {"414", "45000"},
+        {"415", "300"},
+        {"472", "150"},
+        {"425", "2"},
+        {"426", "5"},
+        {"544", "10"},
+        {"419", "400"},
+        {"420", "10"},
+        {"421", "20"},
+        {"422", "30"},
+        {"423", "2"},
+        {"424", "1"},
+        {"497", "5"},
+        {"427", "150"},
+        {"429", "50"},
+        {"428", "1.05"},
+        {"822", "0.5"},
+        {"821", "0.02"},
+        {"408", "60"},
+        {"643", "5"},
+        {"460", "1000"},
+        {"479", "500"},
+        {"480", "1.5"},
+        {"466", "100"},
+        {"467", "20"},
+        {"468", "10"},
+        {"469", "5"},
     };
     std::string s = "dialog 80 set 394 RICH-1\n";
     for (const auto& f : fields) s += std::string("dialog 80 set ") + f[0] + " " + f[1] + "\n";
@@ -113,7 +145,7 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
     struct Step {
         const char* what;
         std::string lines;
-        bool setting;  // made first in the fresh start (a water's OK is not a setting)
+        bool setting;            // made first in the fresh start (a water's OK is not a setting)
         std::string fresh = "";  // how the fresh start makes the setting, when not so
     };
     const Step steps[] = {
@@ -182,6 +214,157 @@ TEST_F(FreshStartRun, EveryOpenPageAfterADialogOkIsTheFreshStartsPage) {
         }
     }
 }
+
+// The dialogs of the settings and of a water: each changes what some window
+// shows. `setting`: made before the Open in a fresh start (a water is not).
+struct SettingsDialog {
+    const char* name;
+    std::string ok;
+    bool setting;
+};
+const SettingsDialog kSettingsDialogs[] = {
+    {"WhatIfInputPh", "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\n", true},
+    {"MixingZone10To90",
+     "dialog 88 set 582 10\ndialog 88 set 583 90\ndialog 88 set 584 40\ndialog 88 press 1\n"
+     "menu 1047\n",
+     true},
+    {"PrecipitationInLbs", "dialog 165 press 167\ndialog 165 press 1\nmenu 1071\n", true},
+    {"Index", "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n", true},
+    {"ChemicalFormula", "dialog 161 click 390\ndialog 161 press 1\nmenu 1077\n", true},
+    {"SurfaceWater",
+     "dialog 80 set 400 1745\ndialog 80 set 415 845\ndialog 80 set 401 272.5\n"
+     "dialog 80 press 1\nmenu 1030\n",
+     false},
+    {"FahrenheitToCelsius", "dialog 29 scroll 645 down 1\ndialog 29 press 1\nmenu 1065\n", true},
+    {"ChooseGraphsBarite",
+     "dialog 25 press 2505\ndialog 25 select 2501 Barite\ndialog 25 press 2503\n"
+     "dialog 25 press 1\nmenu 1064\n",
+     true},
+};
+
+class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInterface<size_t> {};
+
+// One dialog's Cancel (its change typed first) and then its OK, with the
+// result pages, the one-page summary and a graph window open (each kind of
+// graph window in a session of its own): after each, every open window's
+// picture (and a page's text) is the one a fresh start that makes the same
+// settings and opens the workspace saved just then shows in the same window.
+// The windows are those the commands left open, as the program lists them;
+// the Cancel is the OK's steps with the dialog's Cancel pressed. Seen
+// failing: the pressure profile's picture kept the figures before a what-if
+// OK while its text moved, the mix page kept 0 ... 100 % after a mixing zone
+// of 10 to 90 %, the pages their mg/L after lbs, the well-log graph the water
+// before, and the 3D graph calcite after Choose Graphs chose barite.
+TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWindow) {
+    const SettingsDialog& dialog = kSettingsDialogs[GetParam()];
+    struct Graph {
+        const char* menu;
+        const char* window;
+    };
+    const Graph graphs[] = {{"1040", "wcGraphWindow"},
+                            {"1252", "WellLogSummaryGraphWindow"},
+                            {"1037", "wc2DGraphWindow"}};
+    // The surface water's OK (unchanged) first: the one-water pages show it
+    // in the session as after an Open.
+    const std::string pages =
+        "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n";
+    std::string cancel = dialog.ok;
+    cancel.replace(cancel.rfind(" press 1\n"), 9, " press 2\n");
+    // Runs a script in the folder emptied but for the pictures kept so far.
+    auto run = [this](const std::string& script) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "kept") fs::remove_all(entry.path());
+        Fresh();
+        EXPECT_EQ(Run(script + kLeave), 0) << Log();
+    };
+    auto shown = [](const std::string& window, const std::string& tag) {
+        std::string lines = "snap " + window + " kept/" + tag + window + ".ppm\n";
+        if (window.rfind("Display", 0) == 0)
+            lines += "text " + window + " kept/" + tag + window + ".txt\n";
+        return lines;
+    };
+    // The sessions, the first listing the windows its commands left open; the
+    // workspace is saved before the dialog (W0) and after its OK (W1).
+    fs::create_directories(folder / "kept");
+    std::vector<std::string> windows;
+    for (size_t g = 0; g < std::size(graphs); ++g) {
+        const std::string s = "s" + std::to_string(g) + "_";
+        const std::string graph = std::string("menu ") + graphs[g].menu + "\n";
+        if (g == 0) {
+            run(ThreeWaters() + pages + graph + "windows\nfile \\kept\\W0.KRV\nmenu 1022\n" +
+                cancel + "windows\n");
+            const std::vector<std::string> listed = LinesAfter(Log(), "  window ");
+            for (size_t w = 0; w < listed.size() / 2; ++w) {
+                const std::string name = listed[w].substr(0, listed[w].find(' '));
+                if (name != "TarvexMainClass") windows.push_back(name);
+                EXPECT_EQ(listed[w], listed[w + listed.size() / 2]) << "the Cancel moved it";
+            }
+            ASSERT_GE(windows.size(), 10u) << Log();
+            windows.push_back(graphs[1].window);
+            windows.push_back(graphs[2].window);
+        }
+        // The first session's windows but the other graphs, or the graph alone.
+        auto ofSession = [&](const std::string& w) {
+            const bool other = w == graphs[1].window || w == graphs[2].window;
+            return g == 0 ? !other : w == graphs[g].window;
+        };
+        std::string script = ThreeWaters() + pages + graph + cancel;
+        for (const std::string& w : windows)
+            if (ofSession(w)) script += shown(w, s + "c_");
+        script += dialog.ok;
+        for (const std::string& w : windows)
+            if (ofSession(w)) script += shown(w, s + "ok_");
+        if (g == 0) script += "file \\kept\\W1.KRV\nmenu 1022\n";
+        run(script);
+    }
+    // The fresh starts of the workspace before and after, every graph
+    // opened in turn.
+    for (const int k : {0, 1}) {
+        const std::string f = "f" + std::to_string(k) + "_";
+        std::string script = (k == 1 && dialog.setting ? dialog.ok : std::string()) +
+                             "answer no Data has been modified\nfile \\kept\\W" +
+                             std::to_string(k) + ".KRV\nmenu 1020\n" + pages;
+        for (const std::string& w : windows)
+            if (w.rfind("wc", 0) != 0 && w != graphs[1].window) script += shown(w, f);
+        for (const Graph& g : graphs)
+            script += std::string("menu ") + g.menu + "\n" + shown(g.window, f);
+        run(script);
+    }
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "after the OK" : "after the Cancel");
+        for (const std::string& w : windows) {
+            SCOPED_TRACE(w);
+            // A workspace opened shows its 2D graph of the graph chosen before
+            // the Open, whatever is chosen since (left to the work file's
+            // records): not compared after Choose Graphs.
+            if (ok && w == "wc2DGraphWindow" && std::string(dialog.name) == "ChooseGraphsBarite")
+                continue;
+            // The session it was open in: its graph's, else the first.
+            size_t g = std::size(graphs) - 1;
+            while (g > 0 && w != graphs[g].window) --g;
+            const std::string session = "s" + std::to_string(g) + (ok ? "_ok_" : "_c_");
+            // A Cancel leaves the workspace saved before it.
+            const std::string fresh = ok ? "f1_" : "f0_";
+            const std::string picture = Read("kept/" + session + w + ".ppm");
+            const std::string again = Read("kept/" + fresh + w + ".ppm");
+            ASSERT_FALSE(picture.empty()) << "no window in the session";
+            ASSERT_FALSE(again.empty()) << "no window in the fresh start";
+            const long differing = Differing(picture, again);
+            EXPECT_GE(differing, 0) << "no picture, or another size";
+            EXPECT_LE(differing, kInkPixels) << "the window painted is not the fresh start's";
+            if (w.rfind("Display", 0) != 0) continue;
+            const std::string text = Read("kept/" + session + w + ".txt");
+            const std::string freshText = Read("kept/" + fresh + w + ".txt");
+            EXPECT_EQ(text, freshText) << FirstDifference(text, freshText);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, FreshStartDialogRun,
+                         ::testing::Range<size_t>(0, std::size(kSettingsDialogs)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kSettingsDialogs[info.param].name);
+                         });
 
 // Every graph of the WHAT-IF and MIXING menus opened in turn over the three
 // waters, then each again in the reverse order, so that each opens again after
@@ -288,9 +471,8 @@ TEST_F(FreshStartRun, AFilesWatersAfterAnUnchangedOkAreTheSameWhateverCameBefore
         }
         for (size_t p = 0; p < names.size(); ++p) {
             ASSERT_FALSE(runs[0][p].empty()) << names[p];
-            EXPECT_EQ(runs[0][p], runs[1][p])
-                << names[p] << "\n"
-                << FirstDifference(runs[0][p], runs[1][p]);
+            EXPECT_EQ(runs[0][p], runs[1][p]) << names[p] << "\n"
+                                              << FirstDifference(runs[0][p], runs[1][p]);
         }
     }
 }
