@@ -26,8 +26,8 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
     ApplyPhLinearConstants(startPh, out.reactionK);
 
     LoadPressure(context.units, analysis, in);
-    ApplyPressureCorrections(in.temperatureC, in.temperatureK, in.pressureBar, out.reactionLogK,
-                             out.reactionK);
+    ApplyPressureCorrections(in.temperatureC, in.temperatureK, in.pressureBar, in.sqrtIonicStrength,
+                             out.reactionLogK, out.reactionK);
     FirstActivityCoefficients(in.sqrtIonicStrength, out.water.debyeA, out.water.debyeB,
                               context.species, out.state);
 
