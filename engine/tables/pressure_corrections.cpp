@@ -14,7 +14,8 @@
 //   f(t, I) = sum over i, j of c[i][j] x g_i(I) x h_j(t)
 //   g = 1, sqrt(I) / (1 + sqrt(I)), I;   h = 1, t/100, (t/100)^2, 100 / (T - 228)
 // and held at the ends of those ranges outside them. The pair volumes are those of
-// formation, and positive: pressure dissociates the pairs.
+// formation, and above the lowest temperatures and strengths positive: pressure
+// dissociates the pairs (the CaSO4 pair has its own volume, not anhydrite's).
 //
 // The other minerals keep their single volumes at infinite dilution (Millero, 1982).
 #include <algorithm>
