@@ -3,9 +3,10 @@
 // dkappa (1e-3 cm3/(mol bar)).
 //
 // The volumes of the carbonate and sulfate minerals, of carbonic acid's two
-// dissociations and of the calcium, magnesium, sodium and potassium ion pairs come
-// from one set of aqueous molar volumes (the ionic-strength dependent volumes of
-// Appelo, Parkhurst and Post, 2014, as phreeqc.dat holds them), so that a
+// dissociations, of the calcium, magnesium, sodium and potassium sulfate pairs and
+// of the calcium and magnesium carbonate pairs come from one set of aqueous molar
+// volumes (the ionic-strength dependent volumes of Appelo, Parkhurst and Post,
+// 2014, as phreeqc.dat holds them), so that a
 // mineral's volume and the volumes of the reactions that carry its ions belong
 // together: pressure dissolves calcite, but it also moves bicarbonate towards
 // carbonate and breaks the ion pairs up, and a saturation index at pressure is the
@@ -17,7 +18,9 @@
 // formation, and above the lowest temperatures and strengths positive: pressure
 // dissociates the pairs (the CaSO4 pair has its own volume, not anhydrite's).
 //
-// The other minerals keep their single volumes at infinite dilution (Millero, 1982).
+// The other minerals keep their single volumes at infinite dilution (Millero, 1982),
+// and the bicarbonate pairs keep their constants at 1 bar, as the pH control's
+// carbonate model, which doses acid and alkali, counts them.
 #include <algorithm>
 #include <cmath>
 
@@ -135,14 +138,6 @@ constexpr FittedTerm kFittedTerms[] = {
      {{53.2177, -66.6374, 29.6904, -13.3851},
       {-5.62452, 6.28573, -2.83996, 2.6204},
       {6.05733, -7.05189, 3.11864, -2.84138}}},
-    // CaHCO3+ pair (formation from HCO3-)
-    {77,
-     {{39.3807, -51.7735, 26.6773, -16.0947},
-      {-25.0141, 24.2975, -14.2391, 9.22406},
-      {-1.55263, -3.44704, 0.441449, -0.592288}},
-     {{88.047, -94.7716, 42.4588, -36.1391},
-      {-37.294, 47.8943, -22.6314, 16.3426},
-      {0.0474239, -0.75729, 0.589409, 0.386696}}},
     // CaCO3 pair (formation)
     {78,
      {{78.3672, -99.3544, 50.9661, -31.135},
@@ -159,14 +154,6 @@ constexpr FittedTerm kFittedTerms[] = {
      {{164.213, -184.97, 82.5037, -70.57},
       {-119.193, 140.234, -61.6635, 55.5805},
       {-1.41349, 1.58852, -0.747288, 0.654961}}},
-    // MgHCO3+ pair (formation from HCO3-)
-    {74,
-     {{38.0933, -47.309, 24.5003, -16.3664},
-      {-27.8174, 26.8049, -14.3259, 10.674},
-      {0.23689, -5.09987, 0.986548, -1.49819}},
-     {{80.2223, -84.9961, 38.4197, -32.5575},
-      {-44.0012, 53.0642, -22.9612, 19.7102},
-      {3.50684, -4.52983, 1.75998, -1.18447}}},
 };
 
 struct ConstantTerm {
