@@ -6,12 +6,11 @@
 // dissociations, of the calcium, magnesium, sodium and potassium sulfate pairs and
 // of the calcium and magnesium carbonate pairs come from one set of aqueous molar
 // volumes (the ionic-strength dependent volumes of Appelo, Parkhurst and Post,
-// 2014, as phreeqc.dat holds them), so that a
-// mineral's volume and the volumes of the reactions that carry its ions belong
-// together: pressure dissolves calcite, but it also moves bicarbonate towards
-// carbonate and breaks the ion pairs up, and a saturation index at pressure is the
-// sum of all three. Each is fitted over 0-250 C and ionic strengths 0-2 (water
-// at 1 to 700 bar) as
+// 2014, as phreeqc.dat holds them), so that a mineral's volume and the volumes of
+// the reactions that carry its ions belong together: pressure dissolves calcite,
+// but it also moves bicarbonate towards carbonate and breaks the ion pairs up, and
+// a saturation index at pressure is the sum of all three. Each is fitted over
+// 0-250 C and ionic strengths 0-2 (water at 1 to 700 bar) as
 //   f(t, I) = sum over i, j of c[i][j] x g_i(I) x h_j(t)
 //   g = 1, sqrt(I) / (1 + sqrt(I)), I;   h = 1, t/100, (t/100)^2, 100 / (T - 228)
 // and held at the ends of those ranges outside them. The pair volumes are those of
@@ -32,6 +31,8 @@ namespace {
 constexpr double kFitLowC = 0.0;
 constexpr double kFitHighC = 250.0;
 constexpr double kFitHighIonicStrength = 2.0;
+// The steps per unit of sqrt(I) the strength is taken on.
+constexpr double kStrengthGrid = 1e4;
 
 struct FittedTerm {
     int reaction;
@@ -236,7 +237,14 @@ bool Holds(const KeptCorrection& c, double temperatureC, double temperatureK, do
 }  // namespace
 
 void ApplyPressureCorrections(double temperatureC, double temperatureK, double pressureBar,
-                              double sqrtIonicStrength, double* reactionLogK, double* reactionK) {
+                              double saltEquivalents, double* reactionLogK, double* reactionK) {
+    // The salt's equivalents stand for the ionic strength of the fit (the same for
+    // a 1:1 salt, about 0.6 for sea water's 0.7). They are those of the larger side
+    // of the analysis, which balancing leaves as they were, and taken on a grid of
+    // 1e-4 in their square root: a water's constants do not follow the last digits
+    // in which its passes and its repeated calculations differ.
+    const double sqrtIonicStrength =
+        std::round(std::sqrt(std::max(saltEquivalents, 0.0)) * kStrengthGrid) / kStrengthGrid;
     double before[kTermCount];
     for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[TermReaction(i)];
     for (const KeptCorrection& c : kept.slot) {

@@ -28,8 +28,9 @@ protected:
         const double kelvin = temperatureC + 273.16;
         ComputeConstantsAtTemperature(temperatureC, kelvin, reactionTable, reactionLogK, reactionK,
                                       waterConstants, kwResult);
-        ApplyPressureCorrections(temperatureC, kelvin, pressureBar, std::sqrt(ionicStrength),
-                                 reactionLogK, reactionK);
+        // In NaCl the salt's equivalents are its ionic strength.
+        ApplyPressureCorrections(temperatureC, kelvin, pressureBar, ionicStrength, reactionLogK,
+                                 reactionK);
     }
     static double LogK(int reaction) { return std::log10(reactionK[reaction]); }
 };
