@@ -1,6 +1,7 @@
 // The order of the first stage of the equilibrium calculation: the constants need
 // the temperature the inputs fix, their pressure corrections the pressure, and the
 // gas inputs the activity coefficients that follow from the first ionic strength.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/carbonate/carbonate_state.h"
@@ -26,8 +27,8 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
     ApplyPhLinearConstants(startPh, out.reactionK);
 
     LoadPressure(context.units, analysis, in);
-    ApplyPressureCorrections(in.temperatureC, in.temperatureK, in.pressureBar, out.reactionLogK,
-                             out.reactionK);
+    ApplyPressureCorrections(in.temperatureC, in.temperatureK, in.pressureBar,
+                             std::max(in.cationSum, in.anionSum), out.reactionLogK, out.reactionK);
     FirstActivityCoefficients(in.sqrtIonicStrength, out.water.debyeA, out.water.debyeB,
                               context.species, out.state);
 

@@ -35,9 +35,11 @@ void ComputeConstantsAtTemperature(double temperatureC, double temperatureK,
 
 // Multiplies the constants of the reactions with known reaction volumes and
 // compressibilities by their pressure factor at pressureBar and rewrites their
-// reactionLogK from the corrected K.
+// reactionLogK from the corrected K. The volumes of the carbonate and sulfate
+// reactions depend on the salt's strength: the equivalents (eq/kg) of the larger
+// side of the analysis, cations or anions, which balancing does not change.
 void ApplyPressureCorrections(double temperatureC, double temperatureK, double pressureBar,
-                              double* reactionLogK, double* reactionK);
+                              double saltEquivalents, double* reactionLogK, double* reactionK);
 
 // Extended Debye-Hückel coefficients of bicarbonate, carbonate, hydroxide and the
 // hydrogen ion at the first ionic strength (sqrtI already floored at 1e-5).

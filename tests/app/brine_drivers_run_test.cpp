@@ -985,12 +985,15 @@ TEST_F(BrineDriversRun, Pco2PlotVariableIsHeldAndThePhSolvedFromIt) {
     // bisulfide's share lost, "M" 192.5 at every point for 287.1, pH 4.42 for
     // 4.59; from 0.0034 to 0.068 atm 6.64 to 5.56 for the sweet brine's 6.76
     // to 5.72, where an ideal model reads 6.70 to 5.90 for 7.32 to 6.02). The
-    // sweet brine's pH is unchanged: 7.68 to 6.84 from 0.0034 to 0.068 atm
-    // since its CO2 is no longer multiplied by the 3,500 psia (6.76 to 5.72
-    // before, when 1 atm of gas still brought it to pH 4.6), with carbonic
-    // acid's first constant at 127 C on its fit (Plummer and Busenberg 1982,
-    // log K1 -6.59, 0.43 below the tangent from 40 C it followed, which read
-    // 7.29 to 6.46).
+    // sweet brine's pH from 0.0034 to 0.068 atm is PHREEQC's within 0.03
+    // (phreeqc.dat, SOLUTION of the typed ions with "Alkalinity 350 as HCO3",
+    // density 1.08, at 126.7 C and 238.16 atm, "pH 7 CO2(g)" the log of the
+    // pCO2: 7.662 and 6.794), since its CO2 is no longer multiplied by the 3,500
+    // psia (6.76 to 5.72 before, when 1 atm of gas still brought it to pH 4.6),
+    // with carbonic acid's first constant at 127 C on its fit (Plummer and
+    // Busenberg 1982, log K1 -6.59, 0.43 below the tangent from 40 C it
+    // followed, which read 7.29 to 6.46) and its pressure volume that of the
+    // brine's strength (6.84 at 0.068 atm with the smaller volume it had).
     struct Axis {
         double low;
         const char* page;
@@ -1027,8 +1030,8 @@ TEST_F(BrineDriversRun, Pco2PlotVariableIsHeldAndThePhSolvedFromIt) {
         }
     }
     const auto& sweet = read[0.0];
-    EXPECT_NEAR(sweet.at("low.txt").first[0], 7.69, 0.01);
-    EXPECT_NEAR(sweet.at("low.txt").first[6], 6.84, 0.01);
+    EXPECT_NEAR(sweet.at("low.txt").first[0], 7.662, 0.03);
+    EXPECT_NEAR(sweet.at("low.txt").first[6], 6.794, 0.03);
     for (const double h2s : {50.0, 80.0}) {
         SCOPED_TRACE(testing::Message() << "H2S " << h2s);
         const auto& sour = read[h2s];

@@ -21,6 +21,8 @@ namespace {
 
 // Pressures in psia: the units dialog's pressure list, two steps down.
 constexpr const char* kPsiaUnits = "dialog 29 scroll 920 down 2\ndialog 29 press 1\nmenu 1065\n";
+// The values page shows saturation indices.
+constexpr const char* kIndexPages = "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n";
 
 // Fields of the water form and the molar masses (g/mol) and charges of the ions.
 struct Ion {
@@ -150,9 +152,63 @@ double PageValue(const std::string& page, const std::string& head) {
     }
     return NAN;
 }
+// A mineral's saturation index on a values page ("   Calcite:    CaCO3    0.97   Calcium:").
+double PageIndex(const std::string& page, const std::string& mineral) {
+    for (const std::string& line : TextLines(page)) {
+        const size_t at = line.find(mineral + ":");
+        if (at == std::string::npos || at > 5 || line.size() < 41) continue;
+        const size_t from = at + mineral.size() + 1;
+        std::istringstream words(line.substr(from, 41 - from));
+        std::string formula, value;
+        if (words >> formula >> value) return std::strtod(value.c_str(), nullptr);
+    }
+    return NAN;
+}
 double PagePh(const std::string& page) {
     const std::vector<double> row = PageRow(page, "pH ");
     return row.empty() ? NAN : row[0];
+}
+
+// PHREEQC's change of calcite's and anhydrite's saturation index from 14.7 psia
+// for each water under 1 atm of CO2 (SOLUTION: temp, pressure psia x 0.068046 atm,
+// units mg/L, density the Sp.Gr., "pH 7 CO2(g) 0", the ions, "Alkalinity ... as
+// HCO3" the bicarbonate), in hundredths: {fahrenheit, psia, calcite phreeqc.dat,
+// pitzer.dat, anhydrite phreeqc.dat, pitzer.dat}.
+struct PressureShift {
+    double fahrenheit, psia;
+    int calcite[2], anhydrite[2];
+};
+const std::map<std::string, std::vector<PressureShift>>& PressureShifts() {
+    static const std::map<std::string, std::vector<PressureShift>> shifts = {
+        {"fresh water",
+         {{77, 3000, {-7, -8}, {-16, -15}},
+          {77, 10000, {-18, -19}, {-47, -39}},
+          {160, 3000, {-6, -6}, {-13, -14}},
+          {160, 10000, {-13, -14}, {-40, -42}},
+          {250, 3000, {-6, -7}, {-12, -14}},
+          {250, 10000, {-15, -15}, {-36, -45}}}},
+        {"brackish water",
+         {{77, 3000, {-6, -6}, {-15, -14}},
+          {77, 10000, {-14, -14}, {-44, -35}},
+          {160, 3000, {-4, -4}, {-12, -12}},
+          {160, 10000, {-9, -9}, {-38, -37}},
+          {250, 3000, {-5, -5}, {-11, -12}},
+          {250, 10000, {-11, -10}, {-34, -38}}}},
+        {"sea water",
+         {{77, 3000, {-5, -4}, {-14, -12}},
+          {77, 10000, {-12, -9}, {-40, -29}},
+          {160, 3000, {-3, -3}, {-11, -10}},
+          {160, 10000, {-8, -4}, {-33, -31}},
+          {250, 3000, {-3, -3}, {-10, -10}},
+          {250, 10000, {-9, -5}, {-29, -32}}}},
+        {"CO2-flood water",
+         {{77, 3000, {-3, -3}, {-13, -11}},
+          {77, 10000, {-6, -6}, {-38, -24}},
+          {160, 3000, {-2, -2}, {-11, -9}},
+          {160, 10000, {-4, -1}, {-32, -27}},
+          {250, 3000, {-3, -2}, {-9, -9}},
+          {250, 10000, {-9, -2}, {-29, -28}}}}};
+    return shifts;
 }
 
 class Co2PressureRun : public ProgramRunFixture {
@@ -175,7 +231,10 @@ class Co2PressureRun : public ProgramRunFixture {
 // of PHREEQC's, its pCO2 the typed one, and a higher total pressure never
 // raising it. The CO2-flood brine (ionic strength 1.4) within 15 %. Before,
 // the CO2 grew 3.4 times at 3,000 psia and 62 times at 10,000 (sea water at
-// 77 F under 1 atm at 10,000 psia: 90,000 mg/L for 1,300).
+// 77 F under 1 atm at 10,000 psia: 90,000 mg/L for 1,300). Under 1 atm of CO2,
+// calcite and anhydrite move from 14.7 psia within 0.1 of the span of PHREEQC's
+// shifts (seen failing: in the fresh water at 77 F and 10,000 psia, calcite -0.44
+// for PHREEQC's -0.18 / -0.19 and anhydrite -0.80 for -0.47 / -0.39).
 TEST_F(Co2PressureRun, TypedPco2HoldsWhatItsGasDissolvesAtEveryPressure) {
     std::vector<Water> waters = OwnWaters();
     waters.push_back(FloodWater());
@@ -194,11 +253,12 @@ TEST_F(Co2PressureRun, TypedPco2HoldsWhatItsGasDissolvesAtEveryPressure) {
                     const Typed t{-1.0, pco2, f, psia};
                     const std::string page = "p" + std::to_string(cases.size()) + ".txt";
                     script += TypeWater(w, t, page);
+                    if (pco2 == 1.0) script += "text DisplayMUValues v" + page + "\n";
                     cases.push_back({t, page});
                 }
             }
         }
-        RunIn(script);
+        RunIn(kIndexPages + script);
         std::map<std::pair<double, double>, double> lastAtLowerPressure;
         for (const auto& [t, name] : cases) {
             const std::string page = Read(name);
@@ -217,6 +277,25 @@ TEST_F(Co2PressureRun, TypedPco2HoldsWhatItsGasDissolvesAtEveryPressure) {
                 EXPECT_LE(co2, lastAtLowerPressure[key] * 1.001) << where;
             }
             lastAtLowerPressure[key] = co2;
+        }
+        // Under 1 atm of CO2, each mineral's shift from 14.7 psia.
+        auto values = [&](double f, double psia) {
+            for (const auto& [t, name] : cases)
+                if (t.pco2 == 1.0 && t.fahrenheit == f && t.psia == psia) return Read("v" + name);
+            return std::string();
+        };
+        for (const PressureShift& p : PressureShifts().at(w.name)) {
+            const std::string low = values(p.fahrenheit, 14.7);
+            const std::string high = values(p.fahrenheit, p.psia);
+            const std::pair<const char*, const int*> minerals[] = {{"Calcite", p.calcite},
+                                                                   {"Anhydrite", p.anhydrite}};
+            for (const auto& [key, phreeqc] : minerals) {
+                const double shift = PageIndex(high, key) - PageIndex(low, key);
+                EXPECT_GE(shift, std::min(phreeqc[0], phreeqc[1]) / 100.0 - 0.1)
+                    << key << " at " << p.fahrenheit << " F, " << p.psia << " psia";
+                EXPECT_LE(shift, std::max(phreeqc[0], phreeqc[1]) / 100.0 + 0.1)
+                    << key << " at " << p.fahrenheit << " F, " << p.psia << " psia";
+            }
         }
     }
 }

@@ -43,11 +43,12 @@ std::vector<std::string> RunWell(const std::string& which) {
 // degassing of a station goes with the log of its pressure drop, the cooling
 // with its 10 F: where the pressure falls by a fifth or more the degassing
 // wins and the calcite rises; deeper (the pressure falling by 16 % down to
-// 11 % a station) the two nearly cancel, the brine's CO2 holding its pH near
-// 6.8 as calcite grows less soluble with the heat, and the ratio stays flat
-// within 6 % a station (calcite's constant, on PHREEQC's 0-300 C fit from
-// 40 C, falls 0.078 to 0.087 in log over a station's 10 F at 170-200 F, 20 %
-// a station; Plummer and Busenberg's fit alone, 0.067 to 0.078).
+// 11 % a station) the brine's CO2 holds its pH near 6.5 and the heat wins, the
+// ratio rising with depth as PHREEQC's does at each station's temperature,
+// pressure and pH: within 0.03 of its step from the station above (phreeqc.dat
+// and pitzer.dat; SOLUTION of the brine with "Alkalinity 496 as HCO3", density
+// 1.06, at 160-200 F, 1,840-3,000 psia and pH 6.590, 6.558, 6.533, 6.514,
+// 6.500).
 TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
     const auto s = RunWell("11");
     ASSERT_EQ(s.size(), 12u);
@@ -57,14 +58,20 @@ TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
     EXPECT_DOUBLE_EQ(Field(s[11], "temperature"), 200.0);
     EXPECT_DOUBLE_EQ(Field(s[11], "pressure"), 3000.0);
     EXPECT_DOUBLE_EQ(Field(s[11], "depth"), 10000.0);
+    // PHREEQC's ratio at stations 7 to 11 over the one above, {phreeqc.dat, pitzer.dat}.
+    const double deeper[5][2] = {
+        {1.0206, 1.0204}, {1.0395, 1.0416}, {1.0522, 1.0570}, {1.0599, 1.0680}, {1.0642, 1.0761}};
     for (int k = 1; k < 12; ++k) {
         EXPECT_GT(Field(s[k - 1], "ph"), Field(s[k], "ph")) << k;
         const double above = Field(s[k - 1], "calcite");
         const double below = Field(s[k], "calcite");
-        if (Field(s[k], "pressure") >= 1.2 * Field(s[k - 1], "pressure"))
+        if (Field(s[k], "pressure") >= 1.2 * Field(s[k - 1], "pressure")) {
             EXPECT_GT(above, below) << k;
-        else
-            EXPECT_GT(above, 0.94 * below) << k;
+        } else {
+            ASSERT_GE(k, 7);
+            EXPECT_GE(below / above, deeper[k - 7][0] - 0.03) << k;
+            EXPECT_LE(below / above, deeper[k - 7][1] + 0.03) << k;
+        }
     }
 
     // The 48-station profile ends on the same bottom hole with the same chemistry

@@ -27,11 +27,13 @@ class EquilibriumConstants : public ::testing::Test {
     }
     void TearDown() override { ResetEngineRecords(); }
 
-    void At(double temperatureC, double pressureBar = 1.0) {
+    void At(double temperatureC, double pressureBar = 1.0, double ionicStrength = 0.0) {
         const double kelvin = temperatureC + 273.16;
         ComputeConstantsAtTemperature(temperatureC, kelvin, reactionTable, reactionLogK, reactionK,
                                       waterConstants, kwResult);
-        ApplyPressureCorrections(temperatureC, kelvin, pressureBar, reactionLogK, reactionK);
+        // In NaCl the salt's equivalents are its ionic strength.
+        ApplyPressureCorrections(temperatureC, kelvin, pressureBar, ionicStrength, reactionLogK,
+                                 reactionK);
     }
     static double LogK(int reaction) { return std::log10(reactionK[reaction]); }
 };
@@ -234,18 +236,34 @@ TEST_F(EquilibriumConstants, GypsumAndAnhydriteCrossNearPhreeqcs) {
     EXPECT_NEAR(crossing, 47.0, 10.0);
 }
 
-TEST_F(EquilibriumConstants, PressureRaisesCalciteSolubilityByItsReactionVolume) {
-    At(25.0, 1.0);
-    const double atOneBar = LogK(12);
-    At(25.0, 1000.0);
-    // At 25 C: dV = -58.3548 cm3/mol, dkappa = 4.48136e-3 cm3/(mol bar); with RT = 83.15 x
-    // 298.16 cm3 bar/mol, ln(K_P / K_1) = 58.3548 x 999 / RT + 4.48136e-3 x 999^2 / 2RT
-    // = 2.351374 + 0.090198 = 2.441572, log10 1.060379.
-    EXPECT_NEAR(LogK(12) - atOneBar, 1.060379, 1e-5);
-    EXPECT_NEAR(reactionLogK[12], LogK(12), 1e-12);
-    // Carbonic acid's first dissociation: dV = -24.2 + 0.085 x 25 = -22.075 cm3/mol.
-    EXPECT_NEAR(LogK(35) - (8.153 - 0.02194 * 298.16 - 2382.3 / 298.16),
-                22.075 * 999 / (83.15 * 298.16) / std::log(10.0), 1e-6);
+// 10,000 psia is 689.48 bar (PHREEQC: pressure 680.46 atm). PHREEQC 3, phreeqc.dat,
+// log K at 680.46 atm less log K at 1 atm (at 150 C: at its saturation pressure,
+// 4.7 atm), in NaCl solutions of ionic strength I: calcite (CaCO3 = Ca+2 +
+// CO3-2), carbonic acid's second dissociation (HCO3- = CO3-2 + H+, the negative
+// of LK_SPECIES("HCO3-")), its first (CO2 + H2O = HCO3- + H+, LK_SPECIES("HCO3-")
+// less LK_SPECIES("CO2")) and the CaSO4 pair's formation (Ca+2 + SO4-2 = CaSO4):
+// pressure dissolves calcite, dissociates the acid and breaks the pair up.
+TEST_F(EquilibriumConstants, PressureMovesTheCarbonateAndSulfateConstantsAsPhreeqcDoes) {
+    struct Case {
+        double celsius, ionicStrength, calcite, k2, k1, caso4Pair;
+    };
+    const Case cases[] = {
+        {25.0, 0.0, -7.8360 + 8.4479, 10.329 - 10.016, 6.352 - 6.045, 2.1102 - 2.1445},
+        {25.0, 0.7, -7.8997 + 8.4479, 10.329 - 10.020, 6.352 - 6.088, 2.1595 - 2.1445},
+        {150.0, 0.0, -9.7782 + 10.320, 10.385 - 10.111, 6.768 - 6.461, 3.5218 - 3.7123},
+        {150.0, 0.7, -9.8628 + 10.320, 10.385 - 10.101, 6.768 - 6.524, 3.5820 - 3.7127},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.celsius << " C, I " << c.ionicStrength);
+        At(c.celsius, 1.0, c.ionicStrength);
+        const double calcite = LogK(12), k2 = LogK(68), k1 = LogK(35), pair = LogK(23);
+        At(c.celsius, 689.48, c.ionicStrength);
+        EXPECT_NEAR(LogK(12) - calcite, c.calcite, 0.03);
+        EXPECT_NEAR(LogK(68) - k2, c.k2, 0.03);
+        EXPECT_NEAR(LogK(35) - k1, c.k1, 0.03);
+        EXPECT_NEAR(LogK(23) - pair, c.caso4Pair, 0.03);
+        EXPECT_NEAR(reactionLogK[12], LogK(12), 1e-12);
+    }
 }
 
 TEST_F(EquilibriumConstants, KeptPressureCorrectionsFollowTheConstantsTheyStartFrom) {
@@ -263,7 +281,7 @@ TEST_F(EquilibriumConstants, KeptPressureCorrectionsFollowTheConstantsTheyStartF
     ComputeConstantsAtTemperature(60.0, 333.16, reactionTable, reactionLogK, reactionK,
                                   waterConstants, kwResult);
     reactionK[12] *= 2.0;
-    ApplyPressureCorrections(60.0, 333.16, 50.0, reactionLogK, reactionK);
+    ApplyPressureCorrections(60.0, 333.16, 50.0, 0.0, reactionLogK, reactionK);
     EXPECT_NEAR(reactionK[12], 2.0 * calcite, 1e-12 * calcite);
     EXPECT_NEAR(reactionLogK[12], calciteLog + std::log10(2.0), 1e-12);
 }
@@ -305,7 +323,7 @@ TEST_F(EquilibriumConstants, KeptResultsFollowTemperatureAndTableChanges) {
     other.logK25[153] += 1.0;
     ComputeConstantsAtTemperature(60.0, 333.16, other, reactionLogK, reactionK, waterConstants,
                                   kwResult);
-    ApplyPressureCorrections(60.0, 333.16, 50.0, reactionLogK, reactionK);
+    ApplyPressureCorrections(60.0, 333.16, 50.0, 0.0, reactionLogK, reactionK);
     EXPECT_NEAR(std::log10(reactionK[153]) - std::log10(first[153]), 2.0, 1e-9);
     // The logK25 resets raise the generation only when they change an entry.
     const uint32_t generation = thermoTablesGeneration;
