@@ -10,9 +10,10 @@
 #include "graphs/window/graph_slot.h"
 #include "input/description_records.h"
 #include "input/units/unit_change_recalc.h"
+#include "input/waterform/form_cancel.h"
 #include "input/waterform/form_water.h"
-#include "input/waterform/water_form_store.h"
 #include "input/waterform/water_form.h"
+#include "input/waterform/water_form_store.h"
 #include "pages/profiles/profile_recompute.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/window/window.h"
@@ -68,6 +69,8 @@ bool SameStored(const StoredWater& a, const StoredWater& b) {
 }  // namespace
 
 void RunWaterInput(win::HWND mainWindow, int32_t water) {
+    // A Cancel puts the working records back as they are now.
+    KeepWorkingWater();
     mainWindowState.currentWater = water;
     dialogResult = 0;
     if (water != WaterSelector::kSurface) balanceHold = 0;
