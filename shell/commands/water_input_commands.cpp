@@ -114,6 +114,9 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
         RecalculateOpenGraph();
     }
     UpdateMenuTexts();
+    // A Cancel is read by now: no page taking the focus recomputes its water
+    // into the working record the Cancel put back.
+    if (dialogResult < 0) dialogResult = 0;
     win::InvalidateRect(mainWindow, nullptr, win::TRUE);
     win::ShowWindow(mainWindow, win::SW_SHOWMAXIMIZED);
     win::UpdateWindow(mainWindow);
