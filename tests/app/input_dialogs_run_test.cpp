@@ -188,9 +188,12 @@ TEST_F(InputDialogsRunTest, TheMenusAnswerTheKeyboard) {
         bool opened;
     };
     const Case cases[] = {
-        {"Alt+I S", form, true},          {"Alt Right Enter S", form, true},
-        {"F10 Right Down S", form, true}, {"Alt+I Esc S", form, false},
-        {"Alt+H Down Enter", help, true}, {"Alt+H Esc Down Enter", help, false},
+        {"Alt+I S", form, true},
+        {"Alt Right Enter S", form, true},
+        {"F10 Right Down S", form, true},
+        {"Alt+I Esc S", form, false},
+        {"Alt+H Down Enter", help, true},
+        {"Alt+H Esc Down Enter", help, false},
     };
     for (const Case& c : cases) {
         Fresh();
