@@ -10,4 +10,6 @@ void KeepWorkingWater();
 // stores and calculates, and its working records stand).
 void PutBackWorkingWater();
 // The form stored its water (Copy): a later Cancel leaves what the Copy made.
+// The input command drops the records too once the form has closed: a form
+// opened otherwise puts nothing back.
 void DropKeptWorkingWater();

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "input/waterform/form_cancel.h"
-
 float enteredValues[kFormWaterCount][AnalysisElement::kCount];
 float waterOrganicAcids[kFormWaterCount][kOrganicAcidCount];
 int32_t formWater;
@@ -33,5 +31,4 @@ void ResetWaterFormRecords() {
     formOxalate = 0.0f;
     std::memset(redFields, 0, sizeof redFields);
     phAlkLineValid = 0;
-    DropKeptWorkingWater();
 }

@@ -81,6 +81,7 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
     const StoredWater before = StoredNow(water);
     const auto ended = win::DialogBoxParamA(mainWindowState.instance,
                                             WaterFormTemplate(water, height), mainWindow, Wform, 0);
+    DropKeptWorkingWater();
     const bool stored = dialogResult > 0;
     // OK without a change: a water whose results are not known to be those of
     // the settings in force (read from a file, or calculated before a setting
