@@ -332,6 +332,7 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
     int cancelled = 0;
     for (const std::string& workspace : workspaces) {
         Fresh();
+        HoldClock();  // Fresh lets the clock run again
         ASSERT_EQ(Run(workspace + "menustate\nwindows\n" + kLeaveAll), 0) << Log();
         const std::string setup = Log();
         std::vector<std::string> pages;
@@ -364,6 +365,7 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
             if (opened.empty()) continue;
             const std::string dialog = opened[0].substr(0, opened[0].find(' '));
             Fresh();
+            HoldClock();  // Fresh lets the clock run again
             ASSERT_EQ(Run(workspace + "dialog " + dialog + " dump\ndialog " + dialog +
                           " press 2\nmenu " + command + "\n" + kLeaveAll),
                       0)
@@ -381,6 +383,7 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
                 typed += "dialog " + dialog + " set " + id + " " + std::to_string(v * 2 + 3) + "\n";
             }
             Fresh();
+            HoldClock();  // Fresh lets the clock run again
             fs::remove(folder / "A.KRV");
             fs::remove(folder / "B.KRV");
             const std::string script = workspace + shown + "file \\A.KRV\nmenu 1022\n" + typed +

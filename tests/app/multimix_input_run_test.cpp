@@ -1146,6 +1146,7 @@ TEST_F(MultiMixInputRun, EveryDriverAfterAMultiMixIsAsWithoutIt) {
         SCOPED_TRACE(command);
         // The pages the command leaves open, listed by a run without the multi-mix.
         Fresh();
+        HoldClock();  // Fresh lets the clock run again
         ASSERT_EQ(Run(waters + command + "\nwindows\n" + leave), 0) << Log();
         const std::string listed = Log();
         std::string texts;
@@ -1159,6 +1160,7 @@ TEST_F(MultiMixInputRun, EveryDriverAfterAMultiMixIsAsWithoutIt) {
         std::vector<std::string> without;
         for (const std::string& script : {waters, waters + multiMix}) {
             Fresh();
+            HoldClock();  // Fresh lets the clock run again
             ResetMultiMixRecords();
             ResetMultiMixInputRecords();
             ASSERT_EQ(Run(script + command + "\n" + texts + leave), 0) << Log();
