@@ -119,7 +119,11 @@ void RunTreatmentLoop(PipelineRun& run) {
         // A results pass on the carbonate species the reference pass derived.
         balanceAmount = 0.0f;
         SetSpeciesGiven(v);
-        RunCalculationsWith(run.engine);
+        if (run.solversDeferred) {
+            RunCalculationsAnswersReplaced(run.engine);
+        } else {
+            RunCalculationsWith(run.engine);
+        }
         if (water.analysis != nullptr) {
             float* stored = water.analysis->values;
             // Held as the reference pass's write-back holds them: a results

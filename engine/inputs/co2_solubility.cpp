@@ -26,6 +26,11 @@ constexpr double kCriticalK = 304.2;
 constexpr double kCriticalAtm = 72.8;
 constexpr double kAcentric = 0.225;
 constexpr double kRLiterAtm = 0.082057;
+// Newton's steps of the root search: at most so many, settled at a step below
+// kNewtonSettled in ln p; a slope of ln f below kLeastSlope is no rising side.
+constexpr int kNewtonSteps = 30;
+constexpr double kNewtonSettled = 1e-12;
+constexpr double kLeastSlope = 1e-3;
 
 // -log10 of Henry's constant at t (C) and 1 atm: the fit of Plummer and
 // Busenberg (1982), which holds from 0 to 250 C. (Straight lines in t are a few
@@ -55,6 +60,61 @@ int CubicRoots(double a2, double a1, double a0, double (&z)[3]) {
     return 3;
 }
 
+// ln phi of CO2 gas at pco2Atm and temperatureK, and the compressibility factor Z
+// of the root taken, which is d ln(p phi) / d ln p: NAN and 1 where no gas is.
+struct GasState {
+    double lnPhi;
+    double z;
+};
+
+// The Peng-Robinson terms of CO2 at a temperature: they do not depend on the
+// pressure, and every root search stays at one temperature.
+struct GasTerms {
+    double temperatureK = -1.0;
+    double a = 0.0;   // attraction, L2 atm / mol2
+    double b = 0.0;   // co-volume, L / mol
+    double rt = 0.0;  // R T, L atm / mol
+};
+
+GasTerms keptTerms;
+
+const GasTerms& TermsAt(double temperatureK) {
+    GasTerms& kept = keptTerms;
+    if (kept.temperatureK != temperatureK) {
+        const double rt = kRLiterAtm * temperatureK;
+        const double kappa = 0.37464 + 1.54226 * kAcentric - 0.26992 * kAcentric * kAcentric;
+        const double root = 1.0 + kappa * (1.0 - std::sqrt(temperatureK / kCriticalK));
+        const double a = 0.45724 * kRLiterAtm * kRLiterAtm * kCriticalK * kCriticalK /
+                         kCriticalAtm * root * root;
+        const double b = 0.07780 * kRLiterAtm * kCriticalK / kCriticalAtm;
+        kept.temperatureK = temperatureK;
+        kept.a = a;
+        kept.b = b;
+        kept.rt = rt;
+    }
+    return kept;
+}
+
+GasState Co2GasState(double pco2Atm, double temperatureK) {
+    if (!(pco2Atm > 0.0) || !(temperatureK > 0.0) || !std::isfinite(pco2Atm)) return {NAN, 1.0};
+    const GasTerms& terms = TermsAt(temperatureK);
+    const double A = terms.a * pco2Atm / (terms.rt * terms.rt);
+    const double B = terms.b * pco2Atm / terms.rt;
+    double z[3];
+    const int n = CubicRoots(-(1.0 - B), A - 3.0 * B * B - 2.0 * B, -(A * B - B * B - B * B * B), z);
+    constexpr double sqrt2 = std::numbers::sqrt2;
+    GasState best{NAN, 1.0};
+    for (int k = 0; k < n; ++k) {
+        if (!(z[k] > B)) continue;
+        const double lnPhi = z[k] - 1.0 - std::log(z[k] - B) -
+                             A / (2.0 * sqrt2 * B) *
+                                 std::log((z[k] + (1.0 + sqrt2) * B) / (z[k] + (1.0 - sqrt2) * B));
+        // Of a gas and a liquid root the stable phase has the lower fugacity.
+        if (std::isfinite(lnPhi) && !(lnPhi >= best.lnPhi)) best = {lnPhi, z[k]};
+    }
+    return best;
+}
+
 // p x phi(p) at temperatureK, in natural logs: ln p + ln phi.
 double LogFugacity(double p, double temperatureK) {
     return std::log(p) + std::log(Co2FugacityCoefficient(p, temperatureK));
@@ -75,14 +135,32 @@ double GasAboveWaterTerm(double pressurePsia, double pco2Atm, double temperature
 
 // The partial pressure whose ln(p phi(p)) less the term of the gas above the
 // water is `target`: ln f rises with ln p by the compressibility factor, the
-// term by V p / RT, which stays the smaller up to some thousand atm. Bracketed
-// and bisected in ln p.
+// term by V p / RT, which stays the smaller up to some thousand atm. Newton's
+// steps in ln p from the ideal gas's root, which settle in a few; where a step
+// finds no rising slope or they do not settle, bracketed and bisected in ln p.
 double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     const auto g = [&](double lnP) {
         const double p = std::exp(lnP);
         return LogFugacity(p, temperatureK) -
                std::log(10.0) * GasAboveWaterTerm(pressurePsia, p, temperatureK);
     };
+    double x = target;
+    for (int k = 0; k < kNewtonSteps && std::isfinite(x); ++k) {
+        const double p = std::exp(x);
+        const GasState gas = Co2GasState(p, temperatureK);
+        const bool real = std::isfinite(gas.lnPhi);
+        double slope = real ? gas.z : 1.0;
+        if (p * kPsiaPerAtm > pressurePsia)
+            slope -= kCo2PartialMolarVolume * p * kPsiaPerAtm * kBarPerPsia /
+                     (kRBarCm3 * temperatureK);
+        if (!(slope > kLeastSlope)) break;
+        const double value = x + (real ? gas.lnPhi : 0.0) -
+                             std::log(10.0) * GasAboveWaterTerm(pressurePsia, p, temperatureK);
+        const double step = (value - target) / slope;
+        if (!std::isfinite(step)) break;
+        x -= step;
+        if (std::fabs(step) < kNewtonSettled) return std::exp(x);
+    }
     double low = target - 1.0;
     double high = target + 1.0;
     for (int k = 0; k < 40 && g(low) > target; ++k) low -= 1.0;
@@ -110,28 +188,8 @@ double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrengt
 }
 
 double Co2FugacityCoefficient(double pco2Atm, double temperatureK) {
-    if (!(pco2Atm > 0.0) || !(temperatureK > 0.0) || !std::isfinite(pco2Atm)) return 1.0;
-    const double rt = kRLiterAtm * temperatureK;
-    const double kappa = 0.37464 + 1.54226 * kAcentric - 0.26992 * kAcentric * kAcentric;
-    const double root = 1.0 + kappa * (1.0 - std::sqrt(temperatureK / kCriticalK));
-    const double a = 0.45724 * kRLiterAtm * kRLiterAtm * kCriticalK * kCriticalK / kCriticalAtm *
-                     root * root;
-    const double b = 0.07780 * kRLiterAtm * kCriticalK / kCriticalAtm;
-    const double A = a * pco2Atm / (rt * rt);
-    const double B = b * pco2Atm / rt;
-    double z[3];
-    const int n = CubicRoots(-(1.0 - B), A - 3.0 * B * B - 2.0 * B, -(A * B - B * B - B * B * B), z);
-    const double sqrt2 = std::sqrt(2.0);
-    double best = NAN;
-    for (int k = 0; k < n; ++k) {
-        if (!(z[k] > B)) continue;
-        const double lnPhi = z[k] - 1.0 - std::log(z[k] - B) -
-                             A / (2.0 * sqrt2 * B) *
-                                 std::log((z[k] + (1.0 + sqrt2) * B) / (z[k] + (1.0 - sqrt2) * B));
-        // Of a gas and a liquid root the stable phase has the lower fugacity.
-        if (std::isfinite(lnPhi) && !(lnPhi >= best)) best = lnPhi;
-    }
-    return std::isfinite(best) ? std::exp(best) : 1.0;
+    const GasState gas = Co2GasState(pco2Atm, temperatureK);
+    return std::isfinite(gas.lnPhi) ? std::exp(gas.lnPhi) : 1.0;
 }
 
 double Co2SolubilityLogAt(double henryLog, double pressurePsia, double pco2Atm,

@@ -101,6 +101,12 @@ double LoadEngineInputs(const InputStageContext& context, WaterAnalysis& analysi
 // the raised pressure in the user's unit and pressureRaised is 1).
 void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs& in);
 
+// Whether a water at `pressure` (element 38, in the user's unit) and `temperature`
+// (element 15) stands at no more than the saturation pressure of water there: a
+// water heated past boiling at a lower pressure, which LoadPressure raises to it (a
+// raised pressure reads back within the rounding of its f32).
+bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units);
+
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,
 // the Henry constant of CO2 and the carbon dioxide taken from pCO2.

@@ -65,8 +65,12 @@ class SulfideInputs {
         // own temperature, no lower than water's saturation pressure there,
         // whatever temperature this pass runs at: a point keeps one pH2S in
         // all its passes, and one at the surface water's own conditions keeps
-        // the surface water's.
-        const double pointPsia = OwnCalculationPsia(values_);
+        // the surface water's. A point whose pressure is only the vapour
+        // pressure of its water (heated past boiling at a lower pressure, as
+        // the engine raised it) is the water heated closed: steam compresses
+        // no gas into it, and it keeps the surface water's pH2S and sulfide.
+        const double pointPsia =
+            AtVapourPressure(values_) ? OwnCalculationPsia(surface) : OwnCalculationPsia(values_);
         if (context_.switches.profileStepFlag != 0 && pointPsia * kAtmPerPsia > 1.0 &&
             surface[AnalysisElement::kPH2S] > 0.0f && pressureCode < 4 &&
             surface[AnalysisElement::kPressure] != 0.0f) {
@@ -126,13 +130,21 @@ class SulfideInputs {
     double OwnCalculationPsia(const float* water) const {
         const unsigned code = context_.units.code[UnitItem::kPressure];
         const double psia = PressureToPsia(water[AnalysisElement::kPressure], code);
+        const double saturation = SaturationPsia(water);
+        return psia >= saturation ? psia : saturation;
+    }
+    // Whether `water` stands at the vapour pressure of its temperature.
+    bool AtVapourPressure(const float* water) const {
+        return ::AtVapourPressure(water[AnalysisElement::kPressure],
+                                  water[AnalysisElement::kTemperature], context_.units);
+    }
+    double SaturationPsia(const float* water) const {
         EngineInputs own{};
         EngineTemperature(water[AnalysisElement::kTemperature],
                           context_.units.code[UnitItem::kTemperature], 1, own);
-        const double saturation =
-            CalcWaterSatPressure(static_cast<float>(own.temperatureK)) * kPsiaPerMPa;
-        return psia >= saturation ? psia : saturation;
+        return CalcWaterSatPressure(static_cast<float>(own.temperatureK)) * kPsiaPerMPa;
     }
+
     // mg/L per unit of element 19: its unit's factor, or 17.04 mg per meq in epm reporting.
     double H2sFactor() const {
         return EntryMgLPerUnit(context_.units, UnitItem::kH2S, context_.switches.reportingMode);

@@ -111,7 +111,7 @@ void BalancedReferencePass(PipelineRun& run) {
 // a trial of the solve, not one of the water's passes.
 double OwnConditionsAlkalinity(float bicarbonate, float carbonate, float& carbonicAcid,
                                double& carbonateShare) {
-    const auto kept = std::make_unique<EngineStateCopy>();
+    const auto kept = std::make_unique_for_overwrite<EngineStateCopy>();
     SaveEngineState(*kept);
     float* v = currentAnalysis.values;
     balanceAmount = 0.0f;
@@ -137,7 +137,7 @@ double OwnConditionsAlkalinity(float bicarbonate, float carbonate, float& carbon
 // the drivers whose pH follows the temperature take it; the engine is left as
 // found.
 double ReferencePassAlkalinity(float bicarbonate, float carbonate) {
-    const auto kept = std::make_unique<EngineStateCopy>();
+    const auto kept = std::make_unique_for_overwrite<EngineStateCopy>();
     SaveEngineState(*kept);
     const uint16_t perKilogram = givenSpeciesPerKilogram;
     float* v = currentAnalysis.values;
@@ -371,9 +371,16 @@ bool TreatmentLoopUnderItsGas(PipelineRun& run) {
     return true;
 }
 
-// One full calculation of the stored water; true when the water came without a
-// pCO2 and the calculation derived it.
-bool FullCalculationOnce(PipelineRun& run) {
+// How a full calculation takes the water's gas: given (a water typed by its
+// pCO2), or derived from its CO2 at its own conditions (a water that comes
+// without a pCO2).
+struct RunGas {
+    bool typedByGas;
+    bool gasDerived;
+};
+
+// The stored water made current for a full calculation, and how it takes its gas.
+RunGas PrepareFullCalculation(PipelineRun& run) {
     if (run.water.copiesStoredValues) CopyStoredValues(run.water);
     // The gas an earlier calculation of a water typed by its pH derived does not
     // set its CO2 (seen failing: a brine at pH 4.3 holding 26.5 g/L of CO2 showed
@@ -389,6 +396,14 @@ bool FullCalculationOnce(PipelineRun& run) {
     // Its pH is found from its gas again, as in its first calculation.
     if (typedByGas && run.water.analysis != nullptr)
         run.water.analysis->values[AnalysisElement::kPh] = -1.0f;
+    return {typedByGas, gasDerived};
+}
+
+// One full calculation of the prepared water; true when the water came without a
+// pCO2 and the calculation derived it.
+bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
+    const bool typedByGas = gas.typedByGas;
+    const bool gasDerived = gas.gasDerived;
     FirstReferencePass(run);
     ApplyBalancing(balancingSettings, cationAdded, anionAdded, balanceAmount, currentAnalysis,
                    run.water.analysis);
@@ -416,11 +431,22 @@ bool FullCalculationOnce(PipelineRun& run) {
 
 // A water whose calculation derived its gas keeps that gas, and every later
 // calculation starts from it: the first is run again from it, so that the
-// water comes to the same figures however often it is calculated.
+// water comes to the same figures however often it is calculated. The first
+// run is there for the gas alone: the target solvers, which leave the water as
+// they found it but for the acid demand they start from, run in the second.
 void FullCalculation(PipelineRun& run) {
-    if (FullCalculationOnce(run) && run.water.analysis != nullptr &&
-        run.water.analysis->values[AnalysisElement::kPco2] > 0.0f)
-        FullCalculationOnce(run);
+    const RunGas gas = PrepareFullCalculation(run);
+    run.solversDeferred =
+        gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
+    const bool derived = FullCalculationOnce(run, gas);
+    const bool deferred = run.solversDeferred;
+    run.solversDeferred = false;
+    // A water that derived no gas is run again for its solvers alone; a water
+    // calculated again comes to the same figures.
+    if ((derived && run.water.analysis != nullptr &&
+         run.water.analysis->values[AnalysisElement::kPco2] > 0.0f) ||
+        (deferred && resultStatus.runTargetSolvers != 0))
+        (void)FullCalculationOnce(run, PrepareFullCalculation(run));
 }
 
 // Results computed from a water go stale when the water changes.

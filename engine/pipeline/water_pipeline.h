@@ -19,6 +19,10 @@ struct PipelineRun {
     bool ownConditionsTaken;
     float ownCarbonicAcid;  // mg/L as H2CO3
     double ownAlkalinity;   // eq/kg
+    // The target solvers wait for the run that follows (the first run of a water
+    // that derives its gas): a results pass takes only the acid demand they start
+    // from.
+    bool solversDeferred;
 };
 
 // Makes the water's own residence time the current one (the mixed water and a

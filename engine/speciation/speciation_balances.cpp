@@ -122,6 +122,12 @@ double NonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationState& st)
            static_cast<double>(ox.molalityHC2O4) + organic + s[Sp::kNH3].molality;
 }
 
+double TitratedNonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationState& st) {
+    double organic = 0.0;
+    for (double d : st.organicAcidDissociated) organic += d;
+    return NonCarbonateAlkalinity(s, st) - organic + TitratedOrganicAlkalinity(s, st);
+}
+
 void SumBalances(SpeciationWork& w) {
     const SpeciesRecord* s = w.s;
     SpeciationState& st = w.rec.state;
@@ -167,10 +173,10 @@ void CloseCarbonate(SpeciationWork& w) {
             target = HeldAlkalinityTarget(w);
             computed = st.computedCarbonateAlkalinity;
         } else if (!speciesGiven) {
-            // The carbonate share of the water's alkalinity.
+            // The carbonate share of the water's alkalinity, as titrated.
             target = st.startCarbonateAlkalinity;
             if (RoundToCharge(values[AnalysisElement::kAlkalinityMode]) != 3) {
-                target -= NonCarbonateAlkalinity(w.s, st);
+                target -= TitratedNonCarbonateAlkalinity(w.s, st);
             }
             computed = st.computedCarbonateAlkalinity;
         } else if (in.carbonateModel == 0 || in.carbonateModel == 2) {

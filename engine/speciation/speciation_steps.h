@@ -301,6 +301,9 @@ void TakeTenPh(SpeciationWork& w);
 void SetWaterIons(SpeciationWork& w);
 void SetAcidSpecies(SpeciationWork& w);
 void DissociateOrganicAcids(SpeciationWork& w);
+// The alkalinity (eq/kg) the organic acids add to a titration to pH 4.5: the
+// anions of the pass less those still formed at the end point.
+[[nodiscard]] double TitratedOrganicAlkalinity(const SpeciesRecord* s, const SpeciationState& st);
 void SolveMixingStepPh(SpeciationWork& w);
 void SpeciateCarbonate(SpeciationWork& w);
 void SpeciateOxalate(SpeciationWork& w);
@@ -315,6 +318,10 @@ void SolveComponentBlocks(SpeciationWork& w);
 void SumBalances(SpeciationWork& w);
 // The alkalinity terms that are not carbonate (eq/kg).
 [[nodiscard]] double NonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationState& st);
+// What of a typed (titrated) alkalinity is not carbonate (eq/kg): the terms
+// above with the organic acids at their titrated share.
+[[nodiscard]] double TitratedNonCarbonateAlkalinity(const SpeciesRecord* s,
+                                                    const SpeciationState& st);
 void CloseCarbonate(SpeciationWork& w);
 // The carbonate alkalinity (eq/kg) a held water's closure is yet to add to
 // the pass's (0 for a water whose carbonate is not held).

@@ -167,20 +167,44 @@ void SetAcidSpecies(SpeciationWork& w) {
     s[Sp::kH2SO4].molality = aH2so4 / s[Sp::kH2SO4].gamma;
 }
 
+namespace {
+
+// Acetic, propionic, butyric and valeric acid dissociation constants at 25 C
+// (pKa 4.756, 4.874, 4.820 and 4.840; they move by less than 0.15 in log
+// between 0 and 100 C).
+constexpr double kOrganicKa[4] = {1.754e-5, 1.336e-5, 1.515e-5, 1.445e-5};
+
+// The share of organic acid `i` present as its anion where 10^pH is `tenPh`:
+// the anion A- over the acid HA is Ka / (a(H) g(A-)), the monovalent anion
+// taking the coefficient of bicarbonate, `gAnion`.
+double DissociatedShare(int i, double tenPh, double gAnion) {
+    const double r = gAnion > 0.0 ? kOrganicKa[i] * tenPh / gAnion : 0.0;
+    return std::isfinite(r) ? r / (1.0 + r) : 1.0;
+}
+
+}  // namespace
+
 void DissociateOrganicAcids(SpeciationWork& w) {
-    // Acetic, propionic, butyric and valeric acid dissociation constants at 25 C
-    // (pKa 4.756, 4.874, 4.820 and 4.840; they move by less than 0.15 in log
-    // between 0 and 100 C). Each pass splits the acids at its own pH: the anion
-    // A- over the acid HA is Ka / (a(H) g(A-)), the monovalent anion taking the
-    // coefficient of bicarbonate.
-    constexpr double kKa[4] = {1.754e-5, 1.336e-5, 1.515e-5, 1.445e-5};
+    // Each pass splits the acids at its own pH.
     const double gAnion = w.s[Sp::kHCO3].gamma;
     SpeciationState& st = w.rec.state;
+    for (int i = 0; i < 4; ++i)
+        st.organicAcidDissociated[i] =
+            st.organicAcidTotal[i] * DissociatedShare(i, w.tenPh, gAnion);
+}
+
+double TitratedOrganicAlkalinity(const SpeciesRecord* s, const SpeciationState& st) {
+    // An alkalinity titration stops at pH 4.5, short of the organic acids' own
+    // pKa: it takes up only the anions formed between that end point and the
+    // water's pH, and leaves the rest (some 40 % of acetate) dissociated.
+    constexpr double kEndPointTenPh = 31622.776601683792;  // 10^4.5
+    const double gAnion = s[Sp::kHCO3].gamma;
+    double titrated = 0.0;
     for (int i = 0; i < 4; ++i) {
-        const double r = gAnion > 0.0 ? kKa[i] * w.tenPh / gAnion : 0.0;
-        const double share = std::isfinite(r) ? r / (1.0 + r) : 1.0;
-        st.organicAcidDissociated[i] = st.organicAcidTotal[i] * share;
+        const double left = st.organicAcidTotal[i] * DissociatedShare(i, kEndPointTenPh, gAnion);
+        if (st.organicAcidDissociated[i] > left) titrated += st.organicAcidDissociated[i] - left;
     }
+    return titrated;
 }
 
 void SolveMixingStepPh(SpeciationWork& w) {

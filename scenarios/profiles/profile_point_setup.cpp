@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/inputs/engine_inputs.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/profiles/profile_family.h"
 #include "scenarios/profiles/profiles.h"
@@ -72,8 +73,13 @@ float SetUpTemperaturePoint(ProfileRun& run, int k) {
     w[AE::kPAlkalinity] = w[AE::kCarbonate] = b.currentCO3;
     w[AE::kMAlkalinity] = w[AE::kBicarbonate] = b.currentHCO3;
     w[AE::kAcidity] = b.currentH2CO3;
-    // Still the surface temperature: the gas leaves a hot surface water.
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
+    // Still the surface temperature: the gas leaves a hot surface water. A
+    // point at the vapour pressure of its water (heated past boiling at a
+    // lower pressure) is the water heated closed, and keeps its sulfide.
+    const float pointPressure = o.wellLogPtSource == 2 ? c.settings.pressureEval : w[AE::kPressure];
+    const bool heatedClosed =
+        c.h2sOff == 0 && AtVapourPressure(pointPressure, run.axis[k], c.units.units);
+    if (!heatedClosed && DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
 
     RestoreCarbonate(b, c.engine);
     SetEvaluationPressure(c, row);

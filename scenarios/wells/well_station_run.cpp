@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/inputs/engine_inputs.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/wells/well_dose.h"
 
@@ -29,7 +30,11 @@ void PutBackCarbonate(DriverContext& b, int k) {
     v[AE::kAcidity] = b.engine.currentH2CO3;
 }
 
-void ApplyH2SRule(DriverContext& b, float temperature) {
+// A station at the vapour pressure of its water (a well heated past boiling at a
+// lower pressure) holds the water heated closed: no gas phase takes its sulfide,
+// and it keeps the hydrogen sulfide the surface water holds.
+void ApplyH2SRule(DriverContext& b, float temperature, float pressure) {
+    if (b.h2sOff == 0 && AtVapourPressure(pressure, temperature, b.units.units)) return;
     if (DropsHydrogenSulfide(b, temperature)) b.current.values[AE::kH2S] = 0.0f;
 }
 
@@ -89,12 +94,12 @@ void RunWellStation(WellContext& c, const WellDriver& d, int k, WellStationRun& 
     t.analysis[k][AE::kTemperature] = temperature;
 
     // Hydrogen sulfide, the gases at the station's pressure, the pH.
-    ApplyH2SRule(b, temperature);
+    ApplyH2SRule(b, temperature, pressure);
     v[AE::kPco2] = PointPco2(b, pressure);
     v[AE::kPH2S] = PointPh2s(b, pressure);
     StationPh(b, d, run, k);
     t.phDoseA[k] = t.phDoseB[k] = 0.0f;
-    ApplyH2SRule(b, temperature);
+    ApplyH2SRule(b, temperature, pressure);
 
     // Run 1 settles the pH at the station; under its gas, from the station's
     // pCO2 with its carbonate pairs counted, as the profiles and the water's

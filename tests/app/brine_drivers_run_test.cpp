@@ -1589,11 +1589,13 @@ std::string WeakBaseBrine(double fahrenheit, const std::string& ph, const std::s
 // the ammonium counted as alkalinity). Boric and silicic acid carry none at pH
 // 6.6, phosphate none at pH 5.0: 20 mg/L of boron, 50 of silica or 50 of
 // phosphate leave CO2 and calcite within 1.5 %; 100 of H2S at pH 5.0 the
-// bisulfide its pKa gives at the temperature (none to 2 % of the CO2). At
-// pH 6.6 acetate is all but wholly dissociated (pKa 4.756 at 25 C; it moves by
-// less than 0.15 up to 100 C): 300 mg/L of acetic acid takes its equivalents
-// from the carbonate, and at pH 5.0 the share its pKa leaves (seen failing:
-// CO2 unmoved, the acids split the wrong way round and counted twice). At pH 8.6 ammonia carries
+// bisulfide its pKa gives at the temperature (none to 2 % of the CO2). The
+// typed alkalinity is a titration's to pH 4.5, which takes up of 300 mg/L of
+// acetic acid (pKa 4.756 at 25 C; it moves by less than 0.15 up to 100 C) the
+// anions formed between the end point and the water's pH: at pH 6.6 about
+// half of it, at pH 5.0 a quarter; that share leaves the carbonate (seen
+// failing: CO2 unmoved, the acids split the wrong way round and counted
+// twice; the whole anion at the pH counted). At pH 8.6 ammonia carries
 // the NH3 its pKa and the brine's activity coefficient of NH4+ (0.55) give.
 TEST_F(BrineDriversRun, WeakAcidsAndBasesCarryAlkalinityByTheirOwnSpecies) {
     constexpr double kNh3 = 17.0306, kAcetic = 60.052, kHco3PerMeq = 61.0171;
@@ -1678,15 +1680,18 @@ TEST_F(BrineDriversRun, WeakAcidsAndBasesCarryAlkalinityByTheirOwnSpecies) {
         for (size_t k = 0; k < 7; ++k)
             EXPECT_NEAR(m1[k], kept * m0[k], 0.01 * m0[k]) << "point " << k;
 
-        // Acetate at pH 6.6: its share of the alkalinity leaves the carbonate.
-        const double acetate = 300.0 / kAcetic / (1.0 + std::pow(10.0, 4.76 - 6.6));
-        EXPECT_NEAR(co2Of("ac") / co2, 1.0 - acetate / typedMeq, 0.03) << Read("ac.txt");
-        // At pH 5.0, near its pKa, the acetate its pKa and its activity
-        // coefficient (extended Debye-Hueckel, ion size 4.5 angstrom) leave.
+        // Acetate: the anions its pKa and its activity coefficient (extended
+        // Debye-Hueckel, ion size 4.5 angstrom) give at the water's pH less
+        // those they give at pH 4.5 leave the carbonate.
         const double gammaAcetate = std::pow(
             10.0, -0.5085 * std::sqrt(strength) / (1.0 + 0.3281 * 4.5 * std::sqrt(strength)));
-        const double acetatePerAcid = std::pow(10.0, 5.0 - 4.756) / gammaAcetate;
-        const double acetate5 = 300.0 / kAcetic * acetatePerAcid / (1.0 + acetatePerAcid);
+        const auto acetateAt = [gammaAcetate](double ph) {
+            const double acetatePerAcid = std::pow(10.0, ph - 4.756) / gammaAcetate;
+            return 300.0 / kAcetic * acetatePerAcid / (1.0 + acetatePerAcid);
+        };
+        const double acetate = acetateAt(6.6) - acetateAt(4.5);
+        EXPECT_NEAR(co2Of("ac") / co2, 1.0 - acetate / typedMeq, 0.03) << Read("ac.txt");
+        const double acetate5 = acetateAt(5.0) - acetateAt(4.5);
         EXPECT_NEAR(co2Of("ac5") / co2Of("plain5"), 1.0 - acetate5 / typedMeq, 0.03)
             << Read("ac5.txt");
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/frame/whatif_records.h"
+#include "scenarios/mixing/mixing_records.h"
+#include "scenarios/wells/well_records.h"
 #include "tests/app/driver_point_checks.h"
 #include "tests/app/graph_run_fixture.h"
 
@@ -18,9 +21,9 @@ namespace {
 // Sea water on the fields of the source water form (80) or of a multi-mix water
 // (115): mg/L, at `fahrenheit` and 1 atm, Sp.Gr. 1.025, at pH `ph`.
 std::string SeaWaterFields(int dialog, double ph, double fahrenheit) {
-    const std::map<int, double> ions = {{400, 412},   {401, 1290}, {403, 8},    {402, 0.01},
-                                        {404, 10770}, {405, 399},  {414, 19350}, {415, 2710},
-                                        {419, 142}};
+    const std::map<int, double> ions = {{400, 412},   {401, 1290},  {403, 8},
+                                        {402, 0.01},  {404, 10770}, {405, 399},
+                                        {414, 19350}, {415, 2710},  {419, 142}};
     const std::string d = "dialog " + std::to_string(dialog) + " set ";
     std::ostringstream s;
     s << d << "407 " << ph << "\n";
@@ -41,7 +44,8 @@ using HeatedWatersRun = ThreeDRunFixture;
 // Seen failing: the ratio falling from 2.14 to 0.71 (index -0.15 at 260 F), and
 // aragonite above calcite from 223 F (1.05 for 0.92).
 TEST_F(HeatedWatersRun, SeaWaterHeatedClosedGainsCalciteSaturationFrom40C) {
-    RunIn(SeaWaterForm(8.1, 38) + "menu 1030\n"
+    RunIn(SeaWaterForm(8.1, 38) +
+          "menu 1030\n"
           "dialog 84 set 534 38\ndialog 84 set 532 260\ndialog 84 click 1510\n"
           "dialog 84 press 1\nmenu 1041\n"
           "menu 1036\ntext DisplayTempValues tv.txt\n");
@@ -110,6 +114,177 @@ TEST_F(HeatedWatersRun, EveryDriverOfAHotWaterKeepsAragoniteBelowCalcite) {
         for (size_t k = 0; k < 7; ++k) {
             EXPECT_GT(calcite[k], 0.0) << name << " point " << k << "\n" << page;
             EXPECT_LE(aragonite[k], calcite[k]) << name << " point " << k << "\n" << page;
+        }
+    }
+}
+
+namespace AE = AnalysisElement;
+
+// Molar masses (g/mol) of the carbonate species the points keep.
+constexpr double kHco3 = 61.017;
+constexpr double kCo3 = 60.009;
+constexpr double kH2co3 = 62.025;
+constexpr double kBoilingF = 212.0;
+
+// A sour water at 97 F and 1 atm on the source water form (80) or the
+// injection and formation forms: Ca 120, Mg 20, Na 1500, Cl 2388.9, SO4 50,
+// H2S 30 mg/L, Sp.Gr. 1.003, and the alkalinity typed as bicarbonate.
+struct SourWater {
+    double ph;
+    double bicarbonate;  // mg/L as HCO3
+    // PHREEQC 3, phreeqc.dat: SOLUTION at 36.111 C with the pH, the ions in
+    // mg/L, "S(6) 50 as SO4", "S(-2) 30 as H2S", "Alkalinity <bicarbonate> as
+    // HCO3", density 1.003; then REACTION_TEMPERATURE (heated closed) to the
+    // temperatures of kHeatedF. The pH at each, and the "M" alkalinity the
+    // page shows: the alkalinity net of the sulfide's share (Alk - m(HS-) -
+    // 2 m(S-2), as CaCO3), at 97 F and at each. The water's whole alkalinity
+    // is held; the share its sulfide takes moves with the temperature.
+    double phreeqcPh[7];
+    double phreeqcOwnM;
+    double phreeqcM[7];
+};
+constexpr double kHeatedF[7] = {218.8, 232.33, 239.1, 259.4, 266.17, 279.7, 300.0};
+const SourWater kSourWaters[] = {
+    {6.0,
+     300,
+     {6.086, 6.122, 6.141, 6.202, 6.223, 6.268, 6.340},
+     238.63,
+     {230.81, 230.14, 229.84, 229.04, 228.81, 228.42, 227.97}},
+    {8.0,
+     200,
+     {7.611, 7.594, 7.588, 7.572, 7.568, 7.561, 7.552},
+     121.66,
+     {121.82, 121.95, 122.03, 122.29, 122.40, 122.64, 123.09}},
+    {10.0,
+     150,
+     {8.710, 8.605, 8.556, 8.417, 8.374, 8.293, 8.180},
+     78.82,
+     {78.70, 78.71, 78.72, 78.79, 78.82, 78.90, 79.09}},
+};
+
+// A well at 1 atm from its separator at 97 F to its bottom at 300 F.
+const std::string kWellAtOneAtm =
+    "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
+    "dialog 84 set 4325 1\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
+    "dialog 84 press 1\nmenu 1041\n";
+
+std::string SourWaterForm(const SourWater& w, double ph, double fahrenheit) {
+    const std::map<int, double> ions = {{400, 120}, {401, 20}, {404, 1500},         {414, 2388.9},
+                                        {415, 50},  {421, 30}, {419, w.bicarbonate}};
+    std::ostringstream s;
+    s << "dialog 80 set 407 " << ph << "\n";
+    for (const auto& [field, mgL] : ions) s << "dialog 80 set " << field << " " << mgL << "\n";
+    s << "dialog 80 set 427 " << fahrenheit << "\ndialog 80 set 429 1\ndialog 80 set 428 1.003\n"
+      << "dialog 80 press 1\n";
+    return s.str();
+}
+
+// What a heated point holds: its sulfide, its total carbonate (mmol/L) and
+// the "M" alkalinity its page shows.
+struct HeatedPoint {
+    double fahrenheit, ph, h2s, carbonate, mAlkalinity;
+};
+HeatedPoint PointOf(const float* analysis, const float* results, float hco3, float co3,
+                    float h2co3) {
+    return {analysis[AE::kTemperature], analysis[AE::kPh], analysis[AE::kH2S],
+            hco3 / kHco3 + co3 / kCo3 + h2co3 / kH2co3, results[28]};
+}
+
+int HeatedIndex(double fahrenheit) {
+    for (int i = 0; i < 7; ++i)
+        if (std::fabs(kHeatedF[i] - fahrenheit) < 0.05) return i;
+    return -1;
+}
+
+// Every point of a driver past boiling holds the sulfide and carbonate of the
+// water it heats (`own`, the water at 97 F), and its pH and alkalinity are
+// PHREEQC's closed heating.
+void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& points,
+                        const HeatedPoint& own, const char* driver) {
+    int heated = 0;
+    for (const HeatedPoint& p : points) {
+        if (p.fahrenheit <= kBoilingF) continue;
+        ++heated;
+        SCOPED_TRACE(std::string(driver) + " at " + std::to_string(p.fahrenheit) + " F");
+        EXPECT_NEAR(p.h2s, 30.0, 0.3);
+        EXPECT_NEAR(p.carbonate, own.carbonate, 0.01 * own.carbonate);
+        const int i = HeatedIndex(p.fahrenheit);
+        ASSERT_GE(i, 0) << "no PHREEQC figure";
+        // The alkalinity held within 1 %: the "M" alkalinity moves from the
+        // water's own as PHREEQC's does.
+        EXPECT_NEAR(p.mAlkalinity - own.mAlkalinity, w.phreeqcM[i] - w.phreeqcOwnM,
+                    0.01 * w.phreeqcOwnM);
+        EXPECT_NEAR(p.ph, w.phreeqcPh[i], 0.2);
+    }
+    EXPECT_GE(heated, 3) << driver;
+}
+
+// A sour water typed at 97 F and 1 atm, heated closed to 300 F with the pH
+// corrected for the temperature, on the temperature profile and on the well
+// stations of a well at 1 atm (separator 97 F, bottom 300 F): past boiling the
+// pressure follows the vapour pressure, and a closed water takes no gas from
+// it. Seen failing: on both drivers H2S 30 -> 44, 80 and 137 mg/L at 232, 266
+// and 300 F, the pH 10 water's "M" alkalinity 60 lower at 300 F and its pH 6.56
+// for PHREEQC's 8.18. And the mixing profile
+// of the water with itself heated closed to 300 F (typed there at PHREEQC's
+// pH): every mix past boiling holds the sulfide and the carbonate of the two.
+TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalinity) {
+    for (const SourWater& w : kSourWaters) {
+        SCOPED_TRACE("sour water at pH " + std::to_string(w.ph));
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) +
+              "menu 1030\n"
+              "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 click 1510\n" +
+              kWellAtOneAtm + "menu 1036\nmenu 1250\n");
+        const ProfileTable& t = whatIfResults.tempProfile;
+        std::vector<HeatedPoint> profile;
+        for (int k = 0; k < 7; ++k)
+            profile.push_back(PointOf(t.analysis[k], t.results[k], t.bicarbonate[k], t.carbonate[k],
+                                      t.dissolvedCO2[k]));
+        ASSERT_NEAR(profile.front().fahrenheit, 97.0, 1e-3);
+        ExpectHeatedClosed(w, profile, profile.front(), "temperature profile");
+
+        const Flash11Table& well = wellProfiles.flash11;
+        std::vector<HeatedPoint> stations;
+        for (int k = 1; k < 12; ++k)
+            stations.push_back(PointOf(well.analysis[k], well.results[k], well.bicarbonate[k],
+                                       well.carbonate[k], well.dissolvedCO2[k]));
+        ASSERT_NEAR(stations.front().fahrenheit, 97.0, 1e-3);
+        ExpectHeatedClosed(w, stations, stations.front(), "well stations");
+
+        // With the pH held rather than corrected for the temperature, the
+        // stations past boiling keep the sulfide all the same (seen failing:
+        // 14.9 to 48.2 mg/L from 219 to 300 F, taken again from the pH2S).
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kWellAtOneAtm + "menu 1250\n");
+        for (int k = 1; k < 12; ++k) {
+            if (well.analysis[k][AE::kTemperature] <= kBoilingF) continue;
+            EXPECT_NEAR(well.analysis[k][AE::kH2S], 30.0, 0.3)
+                << "pH held, station at " << well.analysis[k][AE::kTemperature] << " F";
+        }
+
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
+              "menu 1032\nmenu 1042\n");
+        const MixProfileTables& mix = mixProfileTables;
+        // Point 0 is the formation water alone, point 6 the injection water.
+        std::vector<HeatedPoint> mixes;
+        for (int k = 0; k < 7; ++k) {
+            const float* m = mix.mixChemistry[k];
+            mixes.push_back(PointOf(m, mix.mixResults[k], m[AE::kBicarbonate], m[AE::kCarbonate],
+                                    m[AE::kAcidity]));
+        }
+        ASSERT_NEAR(mixes.front().fahrenheit, 300.0, 1e-3);
+        ASSERT_NEAR(mixes.back().fahrenheit, 97.0, 1e-3);
+        for (int k = 0; k < 7; ++k) {
+            const HeatedPoint& p = mixes[k];
+            if (p.fahrenheit <= kBoilingF) continue;
+            const double hot = (p.fahrenheit - 97.0) / (300.0 - 97.0);
+            SCOPED_TRACE("mix at " + std::to_string(p.fahrenheit) + " F");
+            EXPECT_NEAR(p.h2s, 30.0, 0.3);
+            const double blend =
+                hot * mixes.front().carbonate + (1.0 - hot) * mixes.back().carbonate;
+            EXPECT_NEAR(p.carbonate, blend, 0.01 * blend);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,10 +66,15 @@ struct Base {
     const char* name;
     double ph;
     std::vector<Acid> acids;
-    // The alkalinity the base carries at its pH, meq/L, activities taken as 1.
+    // The alkalinity the base carries at its pH as a titration to pH 4.5
+    // reads it, meq/L: the whole of its share at the pH, but for the organic
+    // acids, of which the end point leaves its own share dissociated.
     double MeqL(double part = 1.0) const {
         double meq = 0.0;
-        for (const Acid& a : acids) meq += part * a.mgL / a.molarMass * Share(a.pka, ph, a.charge);
+        for (const Acid& a : acids) {
+            const double left = a.element < 0 ? Share(a.pka, 4.5, a.charge) : 0.0;
+            meq += part * a.mgL / a.molarMass * (Share(a.pka, ph, a.charge) - left);
+        }
         return meq;
     }
 };
@@ -79,7 +85,9 @@ constexpr double kBrineAlkalinity = 100.0 / 61.017;
 const std::vector<std::string> kBrine = {"400 400", "404 10000", "414 16000",
                                          "419 100", "427 77",    "429 1"};
 
-// Each base at a pH where it carries about twice the brine's alkalinity;
+// Each base at a pH where it carries about twice the brine's alkalinity (the
+// organic acids some 55 % of their amount, what they lose between pH 6.5 and
+// 4.5);
 // pKa values at 25 C (H2S 7.0, boric acid 9.24, silicic acid 9.84, H2PO4-
 // 7.20, NH4+ 9.25, acetic 4.756, propionic 4.874, butyric 4.82, valeric
 // 4.84); H2S as H2S, boron as B, silica as SiO2, phosphate as PO4, ammonia
@@ -88,10 +96,10 @@ const std::vector<Base> kBases = {
     {"H2S", 7.0, {{421, 19, E::kH2S, 0, 150.0, 34.08, 7.0, 0}}},
     {"organic acids",
      6.5,
-     {{466, 51, -1, 0, 100.0, 60.05, 4.756, 0},
-      {467, 52, -1, 1, 50.0, 74.08, 4.874, 0},
-      {468, 53, -1, 2, 30.0, 88.11, 4.82, 0},
-      {469, 54, -1, 3, 20.0, 102.13, 4.84, 0}}},
+     {{466, 51, -1, 0, 220.0, 60.05, 4.756, 0},
+      {467, 52, -1, 1, 110.0, 74.08, 4.874, 0},
+      {468, 53, -1, 2, 66.0, 88.11, 4.82, 0},
+      {469, 54, -1, 3, 44.0, 102.13, 4.84, 0}}},
     {"boron", 9.5, {{413, 18, E::kBoron, 0, 60.0, 10.81, 9.24, 0}}},
     {"silica", 10.0, {{422, 4, E::kSilica, 0, 360.0, 60.08, 9.84, 0}}},
     {"phosphate", 8.0, {{423, 5, E::kPhosphate, 0, 400.0, 94.97, 7.20, -1}}},
@@ -207,10 +215,11 @@ TEST_F(WeakBasesAlkalinityRun, EachFormTellsEachBase) {
 
 // The barium formation water of the first lines (Na 35,000, Ca 6,000, Ba
 // 1,800, Sr 600, Cl 65,304, HCO3 400 mg/L at pH 6.5, 180 F, 1 atm, Sp.Gr.
-// 1.077): its four acids, 12.99 mmol/L by their molar masses, carry at pH
-// 6.5 nearly all of it (98 to 99 % by their pKa values), 1.95 times the
-// 6.556 meq/L of its bicarbonate; PHREEQC refuses the analysis for a
-// non-carbonate alkalinity above the total.
+// 1.077): its four acids, 12.99 mmol/L by their molar masses, lose to a
+// titration from pH 6.5 to 4.5 more than its titrated 6.556 meq/L. PHREEQC
+// (phreeqc.dat, 25 C, the acids added with pKa 4.756, 4.874, 4.82 and 4.84,
+// the analysis in mg/L at density 1.077) holds 13.27 mmol/kgw of their anions
+// at pH 6.5 and 6.03 at pH 4.5: 7.23 meq, 1.10 times the bicarbonate.
 TEST_F(WeakBasesAlkalinityRun, TheBariumWatersAcidsAreTold) {
     ASSERT_EQ(Run("dialog 80 set 407 6.5\ndialog 80 set 404 35000\ndialog 80 set 400 6000\n"
                   "dialog 80 set 402 1800\ndialog 80 set 403 600\ndialog 80 set 415 0\n"
@@ -228,8 +237,7 @@ TEST_F(WeakBasesAlkalinityRun, TheBariumWatersAcidsAreTold) {
     const size_t than = Log().find("more than the ", at);
     ASSERT_NE(than, std::string::npos) << Log();
     const double alkalinity = std::strtod(Log().c_str() + than + 14, nullptr);
-    const double acids = 600.0 / 60.05 + 150.0 / 74.08 + 60.0 / 88.11 + 30.0 / 102.13;
-    EXPECT_NEAR(carried / alkalinity, 0.985 * acids / (400.0 / 61.017), 0.03) << Log();
+    EXPECT_NEAR(carried / alkalinity, 7.234 / (400.0 / 61.017), 0.06) << Log();
     EXPECT_FALSE(Logged("WATER ANALYSIS")) << Log();
     EXPECT_EQ(resultStatus.surfaceEntered, 0);
 }
@@ -353,6 +361,114 @@ TEST_F(WeakBasesAlkalinityRun, AnOpenedFileAndItsDriversTellEachBase) {
         EXPECT_TRUE(Logged("Please correct the water on its form.")) << Log();
         EXPECT_FALSE(Logged("window created DisplaypHWater")) << Log();
     }
+}
+
+// Produced waters with 200 to 2,000 mg/L of acetate and a titrated
+// bicarbonate, typed in mg/L as HCO3 and as acetic acid. A titration to pH
+// 4.5 takes up only the acids' anions formed between the water's pH and the
+// end point (acetate, pKa 4.76, some 55 % at pH 6.3): each water is taken,
+// and its calcite and dissolved CO2 are those of the carbonate alkalinity the
+// titration leaves. The references are PHREEQC's (phreeqc.dat with acetate
+// and propionate added as Acet- + H+ = HAcet log K 4.76 and Prop- + H+ =
+// HProp log K 4.874, counted in no alkalinity; the analysis in mg/L at the
+// density typed, temperature and pH as typed, 1 atm): the acids' share is
+// their anions at the pH less those at pH 4.5 in the same water, and the
+// carbonate alkalinity fed is the titrated one less that share.
+TEST_F(WeakBasesAlkalinityRun, AcetateWatersAreReadAsATitrationReadsThem) {
+    // A: Ca 1,800, Na 20,000, Cl 33,387.8, HCO3 1,100 (18.03 meq/L), 80
+    // propionic, pH 6.3, Sp.Gr. 1.038. B: Ca 400, Na 9,000, Cl 13,424.7, HCO3
+    // 2,000 (32.78 meq/L), pH 6.8, Sp.Gr. 1.0.
+    const std::string waterA =
+        "400 1800\n404 20000\n414 33387.8\n419 1100\n467 80\n407 6.3\n"
+        "428 1.038\n";
+    const std::string waterB =
+        "400 400\n404 9000\n414 13424.7\n419 2000\n467 0\n407 6.8\n"
+        "428 1.0\n";
+    struct Case {
+        const std::string* water;
+        double fahrenheit;
+        double acetate;  // mg/L
+        double share;    // meq/L the acids lose between the pH and 4.5 (PHREEQC)
+        double calcite;  // PHREEQC's saturation index
+        double co2;      // PHREEQC's dissolved CO2, mg/L
+    };
+    const Case cases[] = {
+        {&waterA, 77, 200, 2.381, 0.44, 406.5},
+        {&waterA, 77, 600, 5.878, 0.33, 319.2},
+        {&waterA, 77, 1000, 9.385, 0.20, 231.5},
+        {&waterA, 77, 1400, 12.893, -0.01, 144.0},
+        {&waterA, 77, 1700, 15.523, -0.27, 78.3},
+        {&waterB, 77, 200, 1.846, 0.67, 306.4},
+        {&waterB, 77, 500, 4.615, 0.63, 279.2},
+        {&waterB, 77, 1000, 9.229, 0.55, 233.9},
+        {&waterB, 77, 1500, 13.850, 0.46, 188.6},
+        {&waterB, 77, 2000, 18.470, 0.34, 143.4},
+        // The water first seen refused, at 150 F: supersaturated in calcite.
+        {&waterA, 150, 1000, 9.310, 0.72, 186.6},
+        {&waterA, 150, 1100, 10.178, 0.68, 169.3},
+    };
+    // The indicators as log10(IAP/Ksp).
+    std::string script = "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n";
+    int n = 0;
+    for (const Case& c : cases) {
+        std::istringstream fields(*c.water + "466 " + std::to_string(c.acetate) + "\n427 " +
+                                  std::to_string(c.fahrenheit) + "\n429 1\n");
+        for (std::string f; std::getline(fields, f);) script += "dialog 80 set " + f + "\n";
+        script += "dialog 80 press 1\nmenu 1030\ntext DisplayMUWater w" + std::to_string(n) +
+                  ".txt\ntext DisplayMUValues v" + std::to_string(n) + ".txt\n";
+        ++n;
+    }
+    // Water A with acetate 2,200 mg/L: its acids lose 19.91 meq/L to the
+    // titration (PHREEQC as above), more than the 18.03 titrated. No
+    // titration gives that water.
+    script +=
+        "dialog 80 set 466 2200\ndialog 80 press 1\ndialog 80 press 2\nmenu 1030\n"
+        "answer no Data has been modified\n";
+    ASSERT_EQ(Run(script), 0) << Log();
+    // The figure after `label` in a saved page (NaN when the page or the label
+    // is missing, or the figure is N/A).
+    const auto figure = [this](const std::string& page, const std::string& label) {
+        const std::string text = std::filesystem::exists(folder / page) ? Read(page) : "";
+        const size_t at = text.find(label);
+        if (at == std::string::npos) return std::nan("");
+        const char* start = text.c_str() + at + label.size();
+        char* end = nullptr;
+        const double value = std::strtod(start, &end);
+        return end == start ? std::nan("") : value;
+    };
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.water == &waterA ? "A" : "B") + std::string(", acetate ") +
+                     std::to_string(c.acetate) + ", " + std::to_string(c.fahrenheit) + " F");
+        const std::string tag = std::to_string(n++);
+        EXPECT_NEAR(figure("v" + tag + ".txt", "Calcite:                 CaCO3"), c.calcite, 0.2)
+            << Log();
+        EXPECT_NEAR(figure("w" + tag + ".txt", "Dissolved CO2(as CO2)"), c.co2, 0.2 * c.co2)
+            << Log();
+    }
+    EXPECT_EQ(Told("No water holds both"), 1) << Log();
+    const std::string head = "The organic acids of this water carry ";
+    const size_t at = Log().find(head);
+    ASSERT_NE(at, std::string::npos) << Log();
+    const double carried = std::strtod(Log().c_str() + at + head.size(), nullptr);
+    // Per kg of water: the brine's 1.038 kg a litre hold 0.983 kg of it.
+    EXPECT_NEAR(carried, 19.913 / 0.983, 0.05 * 19.913 / 0.983) << Log();
+
+    // Water B with acetate 1,000 and the bicarbonate its laboratory reports net
+    // of the acids (32.78 - 9.229 = 23.55 meq/L, 1,436.9 mg/L as HCO3), typed
+    // as "cor. HCO3": taken as it is, the water PHREEQC gave above.
+    Fresh();
+    script =
+        "dialog 29 scroll 419 down 1\ndialog 29 press 1\nmenu 1065\n"
+        "dialog 73 click 303\ndialog 73 press 1\nmenu 1078\n";
+    std::istringstream fields(waterB + "419 1436.9\n466 1000\n427 77\n429 1\n");
+    for (std::string f; std::getline(fields, f);) script += "dialog 80 set " + f + "\n";
+    script +=
+        "dialog 80 press 1\nmenu 1030\ntext DisplayMUWater w.txt\n"
+        "text DisplayMUValues v.txt\nanswer no Data has been modified\n";
+    ASSERT_EQ(Run(script), 0) << Log();
+    EXPECT_NEAR(figure("v.txt", "Calcite:                 CaCO3"), 0.55, 0.2) << Log();
+    EXPECT_NEAR(figure("w.txt", "Dissolved CO2(as CO2)"), 233.9, 0.2 * 233.9) << Log();
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ bool CarriesWeakBases(const float* values, const float* acids) {
     return false;
 }
 
-// What each base carries in the pass just made, mol/kg: the anions it forms
-// at the pass's pH, each by its charge below the form that carries none.
+// What each base carries in the pass just made, mol/kg: what a titration to
+// pH 4.5 takes of the anions it forms at the pass's pH, each by its charge
+// below the form that carries none. The end point titrates bisulfide, borate,
+// silicate, phosphate and ammonia whole; the organic acids only in part.
 void BasesOfThePass(double (&bases)[WeakBase::kCount]) {
     const SpeciesRecord* s = SpeciesState;
     const SpeciationState& st = speciation;
-    double organic = 0.0;
-    for (double d : st.organicAcidDissociated) organic += d;
     bases[WeakBase::kSulfide] = st.sulfideAlkalinity;
-    bases[WeakBase::kOrganic] = organic;
+    bases[WeakBase::kOrganic] = TitratedOrganicAlkalinity(s, st);
     bases[WeakBase::kBorate] = s[Sp::kH2BO3].molality;
     bases[WeakBase::kSilicate] = s[Sp::kH3SiO4].molality + 2.0 * s[Sp::kH2SiO4].molality;
     bases[WeakBase::kPhosphate] = s[Sp::kHPO4].molality + 2.0 * s[Sp::kPO4].molality;
@@ -67,7 +67,7 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values, const float* aci
         !(values[AnalysisElement::kPAlkalinity] > 0.0f))
         return found;
 
-    const auto kept = std::make_unique<EngineStateCopy>();
+    const auto kept = std::make_unique_for_overwrite<EngineStateCopy>();
     SaveEngineState(*kept);
     const float* const outerWater = calculatedWaterValues;
     const float keptDissolvedCo2 = referenceDissolvedCo2;

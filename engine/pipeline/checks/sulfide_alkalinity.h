@@ -1,11 +1,13 @@
 // A water's weak bases against its alkalinity. The alkalinity typed for a
-// water is its whole alkalinity, of which the carbonate holds what the other
-// bases leave; at the water's pH its hydrogen sulfide carries a share as
-// bisulfide (and sulfide), its organic acids as their anions, its boron as
+// water is its whole alkalinity as a titration to pH 4.5 reads it, of which
+// the carbonate holds what the other bases leave; at the water's pH its
+// hydrogen sulfide carries a share as bisulfide (and sulfide), its boron as
 // borate, its silica as silicate, its phosphate as hydrogen phosphate and
-// phosphate, its ammonia as NH3. A water whose other bases carry more than the
-// whole has no carbonate at all and no equilibrium the engine can find: every
-// page of it would show numbers no water has. The check is the water's own
+// phosphate, its ammonia as NH3, all of which the titration takes up, and its
+// organic acids as their anions, of which the titration takes up only those
+// formed between pH 4.5 and the water's pH. A water whose other bases carry
+// more than the whole has no carbonate at all and no equilibrium the engine
+// can find: every page of it would show numbers no water has. The check is the water's own
 // reference pass (its split of each base at the water's pH and temperature),
 // tried on a copy of the engine, which it leaves as found.
 #pragma once
