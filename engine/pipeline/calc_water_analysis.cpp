@@ -490,6 +490,8 @@ void CalcWaterAnalysisWith(uint16_t mode, EngineFunction engine) {
     // A water never entered is left alone; nothing is changed before this test.
     if (mode != 0 && !IsEntered(water)) return;
     run.engine = engine;
+    // The water's own acids, whichever water the working set last held.
+    if (water.acids != nullptr) std::memmove(organicAcids, water.acids, sizeof organicAcids);
     // The water's own gases at its own temperature, for every pass of its
     // calculation; put back for whatever calculation this one runs inside.
     const float* const outerWater = calculatedWaterValues;

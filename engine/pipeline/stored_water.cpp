@@ -3,6 +3,7 @@
 
 #include "engine/records.h"
 #include "input/residence_records.h"
+#include "input/waterform/water_form_records.h"
 #include "scenarios/multimix/multimix_records.h"
 #include "shell/records.h"
 
@@ -67,6 +68,7 @@ bool FindStoredWater(int32_t selector, int32_t editIndex, StoredWater& out) {
             BindSurface(w);
             w.isSurface = true;
             w.residenceSeconds = &waterResidenceSeconds[ResidenceWater::kSurface];
+            w.acids = waterOrganicAcids[WaterSelector::kSurface];
             w.copiesStoredValues = true;
             break;
         case WaterSelector::kSurfaceAgain:
@@ -84,6 +86,7 @@ bool FindStoredWater(int32_t selector, int32_t editIndex, StoredWater& out) {
                 BindFormation(w);
             w.residenceSeconds = &waterResidenceSeconds[injection ? ResidenceWater::kInjection
                                                                   : ResidenceWater::kFormation];
+            w.acids = waterOrganicAcids[selector];
             w.copiesStoredValues = true;
             w.keepsTotalCarbonate = true;
             w.recomputesAtOwnPh = true;
@@ -106,6 +109,7 @@ bool FindStoredWater(int32_t selector, int32_t editIndex, StoredWater& out) {
             w.dose = &doseState.multiMix[k].dose;
             w.carbonate = &CarbonateSnapshot.multiMix[k];
             w.residenceSeconds = &multiMixState.residenceTime[k][ResidenceForm::kSeconds];
+            w.acids = multiMixState.organicAcids[k];
             w.copiesStoredValues = true;
             w.keepsTotalCarbonate = true;
             break;

@@ -24,6 +24,7 @@ struct StoredWater {
     WaterCarbonate* carbonate;  // null for the mixed water
     SavedCarbonateConstants* savedConstants;  // surface, injection and formation only
     const float* residenceSeconds;  // the water's own residence time; null: the current one
+    const float* acids;             // the water's own C2-C5 acids; null: the current ones
     bool copiesStoredValues;        // the full calculation starts from the stored values
     bool isSurface;                 // selectors 0 and 4
     bool keepsTotalCarbonate;       // injection, formation and multi-mix waters

@@ -27,6 +27,7 @@ void KeepSurfaceEngineState() {
     k.currentCO3 = currentCO3;
     k.extrapolatedAlkCurve = extrapolatedAlkCurve;
     k.extrapolatedAlkCurvePh = extrapolatedAlkCurvePh;
+    std::memcpy(k.organicAcids, organicAcids, sizeof k.organicAcids);
 }
 
 bool RestoreSurfaceEngineState() {
@@ -45,6 +46,7 @@ bool RestoreSurfaceEngineState() {
     currentCO3 = k.currentCO3;
     extrapolatedAlkCurve = k.extrapolatedAlkCurve;
     extrapolatedAlkCurvePh = k.extrapolatedAlkCurvePh;
+    std::memcpy(organicAcids, k.organicAcids, sizeof organicAcids);
     if (k.ownConditions) {
         referenceH2CO3 = referenceDissolvedCo2 = k.ownCarbonicAcid;
         currentH2CO3 = currentCO2 = k.ownCarbonicAcid;

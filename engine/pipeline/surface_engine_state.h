@@ -12,6 +12,7 @@
 #include "common/water_analysis.h"
 #include "engine/carbonate/carbonate_records.h"
 #include "engine/pipeline/engine_state_copy.h"
+#include "input/records.h"
 
 struct SurfaceEngineState {
     WaterAnalysis surface;  // the analysis the state belongs to
@@ -26,6 +27,8 @@ struct SurfaceEngineState {
     float currentCO3;
     AlkCurveCoefficients extrapolatedAlkCurve;
     float extrapolatedAlkCurvePh;
+    // The water's C2-C5 acids, which the engine reads from the working set.
+    float organicAcids[kOrganicAcidCount];
     // The water at its own temperature and pressure, as its results pass left
     // it: the dissolved CO2 its bicarbonate holds at its pH there (mg/L as
     // H2CO3) and its alkalinity there (eq/kg). A driver holds that CO2 beside the

@@ -18,6 +18,7 @@
 #include "input/typed_values.h"
 #include "input/units/units_dialog.h"
 #include "input/water_temperature_records.h"
+#include "input/waterform/form_cancel.h"
 #include "input/waterform/form_checks.h"
 #include "input/waterform/form_field_events.h"
 #include "input/waterform/form_fields.h"
@@ -150,6 +151,7 @@ void OnCopy(win::HWND form) {
     if (!CheckSulfideAgainstAlkalinity(form, acids)) return;
     const int32_t water = mainWindowState.currentWater;
     StoreIdentification(water);
+    DropKeptWorkingWater();
     const float temperature = currentAnalysis.values[E::kTemperature];
     currentWaterTemperatures[0] = currentWaterTemperatures[1] = temperature;
     if (IsFormWater(water)) {
@@ -216,6 +218,7 @@ bool OnCommand(win::HWND form, int id, win::WORD code) {
         case C::kCancel:
             dialogResult = -1;
             LeaveStoredValues(mainWindowState.currentWater);
+            PutBackWorkingWater();
             win::EndDialog(form, 1);
             return true;
         case C::kCopy:

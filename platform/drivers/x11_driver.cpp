@@ -976,12 +976,14 @@ class X11Driver final : public Driver {
                     e.xfocus.detail == NotifyPointer || e.xfocus.detail == NotifyInferior)
                     return false;
                 focused_ = s->xw;
-                if (!IsWindowEnabled(h)) {
-                    RefuseInput(h);
-                    return true;
-                }
-                if (ModalElsewhere(h) != nullptr) {
-                    focused_ = 0;  // the keyboard goes back to the dialog
+                // A window the dialog blocks took the focus (a manager whose
+                // focus follows the pointer gives it to the window under the
+                // pointer): the keyboard goes back to the dialog, which is not
+                // raised. Raising it would move the pointer's window and the
+                // manager would hand the focus back, without end; a click or
+                // a key on the blocked window brings the dialog forward.
+                if (!IsWindowEnabled(h) || ModalElsewhere(h) != nullptr) {
+                    focused_ = 0;
                     return true;
                 }
                 if (GetActiveWindow() != h) SetActiveWindow(h);

@@ -70,6 +70,9 @@ void MultiMixInputCommand(win::HWND mainWindow, const MultiMixInputCommandServic
                     m.sourceWaters[k] = opening.sourceWaters[k];
             // Waters stored before the Cancel (OK, NEXT) are shown as stored.
             resultStatus.runTargetSolvers = solversBefore;
+            // Read here; a page taking the focus would otherwise recompute its
+            // water into the working record the Cancel just put back.
+            dialogOutcome = 0;
             if (SourcesChanged(before, m)) RefreshOpenPages(-1);
             return;
         }

@@ -10,6 +10,7 @@
 #include "graphs/window/graph_slot.h"
 #include "input/description_records.h"
 #include "input/units/unit_change_recalc.h"
+#include "input/waterform/form_cancel.h"
 #include "input/waterform/form_water.h"
 #include "input/waterform/water_form_store.h"
 #include "input/waterform/water_form.h"
@@ -68,6 +69,8 @@ bool SameStored(const StoredWater& a, const StoredWater& b) {
 }  // namespace
 
 void RunWaterInput(win::HWND mainWindow, int32_t water) {
+    // A Cancel puts the working records back as they are now.
+    KeepWorkingWater();
     mainWindowState.currentWater = water;
     dialogResult = 0;
     if (water != WaterSelector::kSurface) balanceHold = 0;
@@ -78,6 +81,7 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
     const StoredWater before = StoredNow(water);
     const auto ended = win::DialogBoxParamA(mainWindowState.instance,
                                             WaterFormTemplate(water, height), mainWindow, Wform, 0);
+    DropKeptWorkingWater();
     const bool stored = dialogResult > 0;
     // OK without a change: a water whose results are not known to be those of
     // the settings in force (read from a file, or calculated before a setting
@@ -111,6 +115,9 @@ void RunWaterInput(win::HWND mainWindow, int32_t water) {
         RecalculateOpenGraph();
     }
     UpdateMenuTexts();
+    // A Cancel is read by now: no page taking the focus recomputes its water
+    // into the working record the Cancel put back.
+    if (dialogResult < 0) dialogResult = 0;
     win::InvalidateRect(mainWindow, nullptr, win::TRUE);
     win::ShowWindow(mainWindow, win::SW_SHOWMAXIMIZED);
     win::UpdateWindow(mainWindow);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,6 +23,7 @@
 #include "platform/win.h"
 #include "shell/records.h"
 #include "tests/app/program_run_fixture.h"
+#include "tests/app/work_file_bytes.h"
 #include "treatment/records.h"
 
 namespace {
@@ -240,4 +243,173 @@ TEST_F(InputDialogsRunTest, TabFromTheIdReachesTheDescription) {
     EXPECT_EQ(Reads(399), (std::vector<std::string>{"D1"})) << log;
     EXPECT_NE(log.find("\"Open Chem File\" (grayed)"), std::string::npos) << log;
     EXPECT_NE(log.find("\"Save Chem File\" (grayed)"), std::string::npos) << log;
+}
+
+namespace {
+
+// The waters of a workspace: the rich test water typed on the form of
+// `menu`, with its own ID and calcium.
+std::string RichWater(const char* menu, const char* id, const char* calcium) {
+    const char* const fields[][2] = {
+        {"399", "Rich water test"},
+        {"407", "7.4"},
+        {"401", "500"},
+        {"402", "20"},
+        {"403", "150"},
+        {"404", "25000"},
+        {"405", "500"},
+        {"406", "5"},
+        {"410", "15"},
+        {"412", "0.5"},
+        {"411", "10"},
+        {"413", "20"},
+        {"414", "45000"},
+        {"415", "300"},
+        {"472", "150"},
+        {"425", "2"},
+        {"419", "400"},
+        {"427", "150"},
+        {"429", "50"},
+        {"428", "1.05"},
+        {"822", "0.5"},
+        {"821", "0.02"},
+        {"408", "60"},
+        {"460", "1000"},
+        {"479", "500"},
+        {"480", "1.5"},
+        {"466", "100"},
+    };
+    std::string s =
+        std::string("dialog 80 set 394 ") + id + "\ndialog 80 set 400 " + calcium + "\n";
+    for (const auto& f : fields) s += std::string("dialog 80 set ") + f[0] + " " + f[1] + "\n";
+    return s + "dialog 80 press 1\nmenu " + menu + "\n";
+}
+
+constexpr const char* kLeaveAll =
+    "answer no Data has been modified\nanswer no Did you wish to leave data\n";
+
+// How many bytes of two pictures differ by more than the shade an edge of
+// antialiased text takes when a part of the window is painted again (the
+// dialog's area) rather than the whole; the sizes differing count as all.
+size_t PictureChange(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.empty()) return a.size() + b.size() + 1;
+    size_t changed = 0;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::abs(static_cast<unsigned char>(a[k]) - static_cast<unsigned char>(b[k])) > 16)
+            ++changed;
+    return changed;
+}
+
+// The words after `key` up to the end of its line, for every line of the log
+// that holds `key`.
+std::vector<std::string> LogWords(const std::string& log, const std::string& key) {
+    std::vector<std::string> found;
+    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+        const size_t from = at + key.size();
+        found.push_back(log.substr(from, log.find('\n', from) - from));
+    }
+    return found;
+}
+
+}  // namespace
+
+// A Cancel changes nothing: every command of the main menu that opens a dialog
+// (found by running it unanswered), the dialog's number fields typed over,
+// then Cancel; every open page's text and picture and the saved work file are
+// byte for byte those before, and Quit finds no change to save. Two
+// workspaces: the waterflood waters alone (the source water's form opens on a
+// new water) and all three waters with a temperature profile.
+TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
+    HoldClock();
+    const std::string waterflood =
+        RichWater("1031", "INJ-2", "2000") + RichWater("1032", "FORM", "2500");
+    const std::string workspaces[] = {
+        waterflood,
+        RichWater("1030", "RICH-1", "1800") + waterflood + "menu 1036\n",
+    };
+    // Commands that end the run or start another workspace.
+    const std::vector<std::string> skipped = {"1019", "1020", "1028"};
+    int cancelled = 0;
+    for (const std::string& workspace : workspaces) {
+        Fresh();
+        HoldClock();  // Fresh lets the clock run again
+        ASSERT_EQ(Run(workspace + "menustate\nwindows\n" + kLeaveAll), 0) << Log();
+        const std::string setup = Log();
+        std::vector<std::string> pages;
+        for (const std::string& w : LogWords(setup, "  window ")) {
+            const std::string cls = w.substr(0, w.find(' '));
+            if (cls != "TarvexMainClass" && cls != "DialogBox") pages.push_back(cls);
+        }
+        ASSERT_FALSE(pages.empty()) << setup;
+        std::vector<std::string> commands;
+        const size_t menu = setup.find("> menustate");
+        for (const std::string& item : LogWords(setup.substr(menu), "    [")) {
+            const std::string id = item.substr(0, item.find(']'));
+            if (item.find("(grayed)") != std::string::npos ||
+                item.find("(disabled)") != std::string::npos || id == "65535" ||
+                std::find(skipped.begin(), skipped.end(), id) != skipped.end())
+                continue;
+            commands.push_back(id);
+        }
+        ASSERT_GT(commands.size(), 30u) << setup;
+        std::string shown;
+        for (size_t i = 0; i < pages.size(); ++i)
+            shown += "text " + pages[i] + " " + std::to_string(i) + ".txt\nsnap " + pages[i] + " " +
+                     std::to_string(i) + ".ppm\n";
+        for (const std::string& command : commands) {
+            // An unanswered dialog ends the program: the probe is the program's own run.
+            std::ofstream(folder / "probe.tvs") << workspace + "menu " + command + "\n";
+            (void)Tool("cd '" + folder.string() + "' && '" + TARVEX_BINARY_DIR +
+                       "/tarvex' --headless --desktop 1280x1024 --script probe.tvs --log run.log");
+            const std::vector<std::string> opened = LogWords(Log(), "Unexpected dialog ");
+            if (opened.empty()) continue;
+            const std::string dialog = opened[0].substr(0, opened[0].find(' '));
+            Fresh();
+            HoldClock();  // Fresh lets the clock run again
+            ASSERT_EQ(Run(workspace + "dialog " + dialog + " dump\ndialog " + dialog +
+                          " press 2\nmenu " + command + "\n" + kLeaveAll),
+                      0)
+                << command << "\n"
+                << Log();
+            // Every control showing a number gets another.
+            std::string typed;
+            for (const std::string& c : LogWords(Log(), "  control ")) {
+                const std::string id = c.substr(0, c.find(' '));
+                const size_t quote = c.find('"');
+                char* end = nullptr;
+                const std::string text = c.substr(quote + 1);
+                const double v = std::strtod(text.c_str(), &end);
+                if (id == "-1" || end == text.c_str()) continue;
+                typed += "dialog " + dialog + " set " + id + " " + std::to_string(v * 2 + 3) + "\n";
+            }
+            Fresh();
+            HoldClock();  // Fresh lets the clock run again
+            fs::remove(folder / "A.KRV");
+            fs::remove(folder / "B.KRV");
+            const std::string script = workspace + shown + "file \\A.KRV\nmenu 1022\n" + typed +
+                                       "dialog " + dialog + " press 2\nmenu " + command + "\n";
+            std::string after = shown;
+            for (size_t i = 0; i < pages.size(); ++i) {
+                const std::string n = std::to_string(i);
+                after.replace(after.find(" " + n + ".txt"), n.size() + 5, " b" + n + ".txt");
+                after.replace(after.find(" " + n + ".ppm"), n.size() + 5, " b" + n + ".ppm");
+            }
+            // Quit answers nothing: a question about saving fails the run.
+            ASSERT_EQ(Run(script + after + "file \\B.KRV\nmenu 1022\nmenu 1028\n"), 0)
+                << "menu " << command << ", dialog " << dialog << "\n"
+                << Log();
+            ++cancelled;
+            const std::string where = "menu " + command + " (dialog " + dialog + ")";
+            EXPECT_TRUE(Read("A.KRV") == Read("B.KRV"))
+                << where << ": " << workfilebytes::Differences(Read("A.KRV"), Read("B.KRV"));
+            EXPECT_FALSE(Read("A.KRV").empty()) << where;
+            for (size_t i = 0; i < pages.size(); ++i) {
+                const std::string n = std::to_string(i);
+                EXPECT_EQ(Read(n + ".txt"), Read("b" + n + ".txt")) << where << ", " << pages[i];
+                EXPECT_EQ(PictureChange(Read(n + ".ppm"), Read("b" + n + ".ppm")), 0)
+                    << where << ", " << pages[i];
+            }
+        }
+    }
+    EXPECT_GE(cancelled, 20);
 }

@@ -1083,3 +1083,103 @@ TEST_F(MultiMixInputRun, WatersStoredButNotMixedAreSaved) {
         before = calcium(step.saved.front());
     }
 }
+
+namespace {
+
+// One of three waters with C2-C5 acids, typed on the form of `menu`.
+std::string WaterWithAcids(const char* menu, const char* id, const char* calcium,
+                           const char* acetate) {
+    return std::string("dialog 80 set 394 ") + id + "\ndialog 80 set 407 7.4\ndialog 80 set 400 " +
+           calcium +
+           "\ndialog 80 set 401 500\ndialog 80 set 402 20\ndialog 80 set 403 150\n"
+           "dialog 80 set 404 25000\ndialog 80 set 414 45000\ndialog 80 set 415 300\n"
+           "dialog 80 set 419 400\ndialog 80 set 427 150\ndialog 80 set 460 1000\n"
+           "dialog 80 set 466 " +
+           acetate + "\ndialog 80 set 467 20\ndialog 80 press 1\nmenu " + menu + "\n";
+}
+
+}  // namespace
+
+// Whatever a multi-mix leaves in the working records (the working water and
+// its acids, the engine's records) reaches no other calculation: every
+// command of the WHAT-IF menu that runs without a dialog, and the carbonate
+// toggle with the formation water's form left unchanged, show every page as a
+// run without the multi-mix shows it. The multi-mix waters carry other acids
+// than the three waters.
+TEST_F(MultiMixInputRun, EveryDriverAfterAMultiMixIsAsWithoutIt) {
+    HoldClock();
+    const std::string waters = WaterWithAcids("1030", "SURF", "1800", "100") +
+                               WaterWithAcids("1031", "INJ", "2000", "60") +
+                               WaterWithAcids("1032", "FORM", "2500", "30");
+    const std::string multiMix =
+        "answer yes Last Analysis\n"
+        "dialog 115 set 400 1000\ndialog 115 set 404 25000\ndialog 115 set 414 45000\n"
+        "dialog 115 set 419 401\ndialog 115 set 466 101\ndialog 115 set 492 10\n"
+        "dialog 115 press 1\ndialog 115 next\ndialog 115 press 520\n"
+        "dialog 115 set 400 2000\ndialog 115 set 404 25000\ndialog 115 set 414 45000\n"
+        "dialog 115 set 419 402\ndialog 115 set 466 5\ndialog 115 set 492 20\n"
+        "dialog 115 press 527\nmenu 113\n";
+    const std::string leave =
+        "answer no Data has been modified\nanswer no Did you wish to leave data\n";
+    ASSERT_EQ(Run(waters + "menustate\n" + leave), 0) << Log();
+    const std::string menus = Log();
+    const size_t from = menus.find("\"&WHAT-IF\"");
+    const size_t to = menus.find("\"&REPORTS\"");
+    ASSERT_LT(from, to) << menus;
+    std::vector<std::string> commands;
+    for (size_t at = menus.find("    [", from); at < to; at = menus.find("    [", at + 1)) {
+        const std::string line = menus.substr(at, menus.find('\n', at) - at);
+        const std::string id = line.substr(5, line.find(']') - 5);
+        if (line.find("(grayed)") != std::string::npos || id == "65535" || id == "1035" ||
+            id == "114")
+            continue;
+        // A dialog nobody answers ends the program: the probe is the program's own.
+        std::ofstream(folder / "probe.tvs") << waters + "menu " + id + "\n" + leave;
+        (void)Tool("cd '" + folder.string() + "' && '" + TARVEX_BINARY_DIR +
+                   "/tarvex' --headless --desktop 1280x1024 --script probe.tvs --log run.log");
+        if (Log().find("Unexpected dialog") == std::string::npos) commands.push_back("menu " + id);
+    }
+    ASSERT_GT(commands.size(), 8u) << menus;
+    commands.push_back("answer yes\nmenu 1069\ndialog 80 press 1\nmenu 1032");
+    int compared = 0;
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        // The pages the command leaves open, listed by a run without the multi-mix.
+        Fresh();
+        HoldClock();  // Fresh lets the clock run again
+        ASSERT_EQ(Run(waters + command + "\nwindows\n" + leave), 0) << Log();
+        const std::string listed = Log();
+        std::string texts;
+        for (size_t at = listed.find("  window ", listed.find("> windows"));
+             at != std::string::npos; at = listed.find("  window ", at + 1)) {
+            const std::string cls = listed.substr(at + 9, listed.find(' ', at + 9) - at - 9);
+            if (cls.rfind("Display", 0) == 0) texts += "text " + cls + " " + cls;
+            if (cls.rfind("Display", 0) == 0) texts += "\n";
+        }
+        ASSERT_FALSE(texts.empty()) << listed;
+        std::vector<std::string> without;
+        for (const std::string& script : {waters, waters + multiMix}) {
+            Fresh();
+            HoldClock();  // Fresh lets the clock run again
+            ResetMultiMixRecords();
+            ResetMultiMixInputRecords();
+            ASSERT_EQ(Run(script + command + "\n" + texts + leave), 0) << Log();
+            std::string shown;
+            for (size_t at = texts.find("text "); at != std::string::npos;
+                 at = texts.find("text ", at + 1)) {
+                const std::string cls = texts.substr(at + 5, texts.find(' ', at + 5) - at - 5);
+                shown += cls + "\n" + Read(cls) + "\n";
+            }
+            without.push_back(shown);
+        }
+        const std::vector<std::string> a = TextLines(without[0]), b = TextLines(without[1]);
+        EXPECT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                ADD_FAILURE() << "line " << i << "\n  without: " << a[i] << "\n  after:   " << b[i];
+                break;
+            }
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<int>(commands.size()));
+}

@@ -8,6 +8,11 @@
 //     test that left it running).
 //   tarvex-x11-helper close WINDOW   asks the window to close as a window
 //     manager's close box does (WM_DELETE_WINDOW).
+//   tarvex-x11-helper clickfocus FILE   a minimal click-to-focus window
+//     manager: it maps and places windows as they ask, without frames, and a
+//     click on a window gives it the keyboard focus and raises it (the click
+//     then goes on to the window). It writes "ready" into FILE once it holds
+//     the root window's redirection, and ends after twenty minutes.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -16,6 +21,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -89,11 +95,52 @@ int Close(const char* window) {
     return 0;
 }
 
+// The click-to-focus manager: the windows mapped keep a passive grab of the
+// first button, so that a click reaches the manager first.
+int ClickFocus(const char* readyFile) {
+    const Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    XSync(dpy, 0);
+    if (FILE* f = std::fopen(readyFile, "wb")) {
+        std::fputs("ready\n", f);
+        std::fclose(f);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(20);
+    XEvent e;
+    while (NextEvent(&e, end)) {
+        if (e.type == MapRequest) {
+            const Window w = e.xmaprequest.window;
+            XGrabButton(dpy, Button1, AnyModifier, w, 0, ButtonPressMask, GrabModeSync,
+                        GrabModeAsync, 0, 0);
+            XMapWindow(dpy, w);
+        } else if (e.type == ConfigureRequest) {
+            const XConfigureRequestEvent& r = e.xconfigurerequest;
+            XWindowChanges c{};
+            c.x = r.x;
+            c.y = r.y;
+            c.width = r.width;
+            c.height = r.height;
+            c.border_width = r.border_width;
+            c.sibling = r.above;
+            c.stack_mode = r.detail;
+            XConfigureWindow(dpy, r.window, static_cast<unsigned>(r.value_mask), &c);
+        } else if (e.type == ButtonPress) {
+            XSetInputFocus(dpy, e.xbutton.window, RevertToPointerRoot, e.xbutton.time);
+            XRaiseWindow(dpy, e.xbutton.window);
+            XAllowEvents(dpy, ReplayPointer, e.xbutton.time);
+        }
+        XFlush(dpy);
+    }
+    XCloseDisplay(dpy);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     dpy = XOpenDisplay(nullptr);
     if (dpy == nullptr) return 2;
     if (std::string(argv[1]) == "close") return Close(argv[2]);
+    if (std::string(argv[1]) == "clickfocus") return ClickFocus(argv[2]);
     if (std::string(argv[1]) != "manager") return 2;
     self = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
     clipboard = XInternAtom(dpy, "CLIPBOARD", 0);

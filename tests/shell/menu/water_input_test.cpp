@@ -93,8 +93,9 @@ TEST_F(WaterInputTest, ANewSourceWaterIsStoredCalculatedAndTicked) {
 
 // OK on the entered water with nothing changed stores nothing and calculates
 // nothing (its open pages paint again what the water holds); Cancel stores
-// nothing either: the indicators page in front takes the keyboard back and
-// computes the stored water again, not the one typed.
+// nothing either and calculates nothing: the working results stay as they
+// were, and the indicators page in front, taking the keyboard back, computes
+// neither the water typed nor the stored one.
 TEST_F(WaterInputTest, AnUnchangedOrCancelledFormCalculatesNothing) {
     win::SetDesktopSize(1280, 1024);
     ASSERT_EQ(Input(MenuCommand::kSourceWaterAnalysis, DialogId::kWaterForm1200, TypeSeaWater), 1);
@@ -111,14 +112,15 @@ TEST_F(WaterInputTest, AnUnchangedOrCancelledFormCalculatesNothing) {
     EXPECT_EQ(mainWindowState.dataChanged, 0u);
     WaterResults.surface.saturation[0] = stored;
 
+    const float working = SaturationResults[0];
     ASSERT_EQ(Input(MenuCommand::kSourceWaterAnalysis, DialogId::kWaterForm1200,
                     [](win::HWND form) {
                         win::SetField(form, C::kCalcium, "500");
                         win::PressButton(form, C::kCancel);
                     }),
               1);
-    EXPECT_EQ(dialogResult, 0);  // taken by the page's focus
-    EXPECT_EQ(SaturationResults[0], stored);
+    EXPECT_EQ(dialogResult, 0);  // read by the main window
+    EXPECT_EQ(SaturationResults[0], working);
     EXPECT_EQ(surfaceWater.values[AnalysisElement::kCalcium], 412.0f);
     EXPECT_EQ(mainWindowState.dataChanged, 0u);
 }
