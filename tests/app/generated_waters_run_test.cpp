@@ -1710,6 +1710,32 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(with, calcite, 0.03 * calcite + 0.0101);
         }
     }
+    // Dilute waters near ammonium's pKa, where ammonia carries a third of the
+    // alkalinity: the dissolved CO2 kept beside it, over the same water's
+    // without it, is PHREEQC's (phreeqc.dat; Na 100 mg/L, "M" alkalinity 100
+    // mg/L as HCO3, 1 atm, Cl 100 mg/L without ammonia and the 137.72 the form
+    // balances with 20 mg/L of NH3 as N(-3); CO2(aq) in mg/L). Both ways within
+    // 0.02 of the kept share: ammonium's constant 0.1 off in the log moves it
+    // 0.04.
+    struct AmmoniaReference {
+        double fahrenheit, ph, co2Without, co2With;
+    };
+    const AmmoniaReference references[] = {
+        {77.0, 9.2, 0.079557, 0.053075},  // 25 C: kept 0.667
+        {140.0, 8.3, 0.62211, 0.40101},   // 60 C: kept 0.645
+    };
+    const std::map<int, double> dilute = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 100.0}, {kMAlk, 100.0}};
+    for (const AmmoniaReference& r : references) {
+        RunIn(WeakBaseWater(dilute, r.ph, r.fahrenheit, {}, "refplain") +
+              WeakBaseWater(dilute, r.ph, r.fahrenheit, {{kAmmonia, 20.0}}, "refnh3"));
+        const std::string with = Read("refnh3.txt");
+        SCOPED_TRACE("ammonia at " + std::to_string(r.fahrenheit) + " F, pH " +
+                     std::to_string(r.ph) + "\n" + Read("refplain.txt") + with);
+        const double co2 = DissolvedCo2Row(Read("refplain.txt"));
+        ASSERT_GT(co2, 0.0);
+        ++chemistryChecks.ammonia;
+        EXPECT_NEAR(DissolvedCo2Row(with) / co2, r.co2With / r.co2Without, 0.02);
+    }
     for (size_t i = 0; i < 3; ++i) {
         Draw d(seed * 0x9E3779B9ull + 7200 + i);
         const double hco3 = std::round(d.LogUniform(150.0, 800.0));
@@ -1740,6 +1766,64 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
                 EXPECT_GT(co2[k], co2[k - 1]) << "point " << k;
             }
         }
+    }
+}
+
+// A temperature profile of a water typed at 77 F and 1 atm, up to `topF`,
+// its pages saved under `name`; with `phFollowing`, the water heated closed.
+std::string TemperatureProfileOf(const std::map<int, double>& mgL, double ph, double topF,
+                                 bool phFollowing, const std::string& name) {
+    std::ostringstream s;
+    s << WeakBaseWater(mgL, ph, 77.0, {}, name + "water")
+      << "dialog 84 set 535 77\ndialog 84 set 534 77\ndialog 84 set 532 " << topF
+      << "\ndialog 84 set 536 1\ndialog 84 set 537 1\ndialog 84 press 1\nmenu 1041\n"
+      << (phFollowing ? "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n" : "")
+      << "menu 1036\ntext DisplayTempWater " << name << ".txt\ntext DisplayTempValues " << name
+      << "v.txt\nmenu 1073 DisplayTempWater\ntext DisplayTempWater " << name << "s.txt\n";
+    return s.str();
+}
+
+// Waters of known chemistry held to PHREEQC's figures (phreeqc.dat, 1 atm),
+// both ways, closer than a constant 0.1 off in the log would leave them.
+//
+// Calcite heated closed: Ca 40, Na 223.95 (as the form balances it), Cl 300,
+// "M" alkalinity 200 mg/L as HCO3, pH 7.5 at 25 C, heated closed (no gas) in
+// steps of 12.5 C to 100 C: calcite's saturation index at each point within
+// 0.06 (the pH that follows the temperature is the program's correction, 0.05
+// below PHREEQC's at 100 C, which takes some 0.05 off the index there). Its
+// constant 0.1 off fails at 25 C or at 100 C, whichever way; its temperature
+// slope cut to a third, everywhere past the first step.
+//
+// Carbonic acid's second dissociation: Na 100, Cl 37.89 (balanced), "M"
+// alkalinity 200 mg/L as HCO3, pH 9.0 at 25 C: carbonate over bicarbonate,
+// each counting its sodium pair (CO3-2 and NaCO3-, 10.166 mg/L as CO3;
+// HCO3- and NaHCO3, 178.72 mg/L as HCO3), log10 of their molar ratio -1.2378,
+// within 0.05.
+TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
+    const std::map<int, double> hard = {{kCa, 40.0}, {kNa, 223.95}, {kCl, 300.0}, {kMAlk, 200.0}};
+    RunIn(TemperatureProfileOf(hard, 7.5, 212.0, true, "heated"));
+    {
+        const std::string values = Read("heatedv.txt");
+        SCOPED_TRACE("calcite heated closed\n" + Read("heated.txt") + values);
+        const double phreeqcSi[7] = {-0.1122, 0.0241, 0.1766, 0.3400, 0.5102, 0.6844, 0.8619};
+        for (int k = 0; k < 7; ++k) {
+            const std::map<std::string, double> ratios = ProfileRatios(values, k);
+            ASSERT_EQ(ratios.count("calc"), 1u);
+            ++chemistryChecks.closedHeating;
+            EXPECT_NEAR(std::log10(ratios.at("calc")), phreeqcSi[k], 0.06) << "point " << k;
+        }
+    }
+    const std::map<int, double> soft = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 37.89}, {kMAlk, 200.0}};
+    RunIn(TemperatureProfileOf(soft, 9.0, 347.0, false, "soft"));
+    {
+        const std::string species = Read("softs.txt");
+        SCOPED_TRACE("carbonate beside bicarbonate\n" + species);
+        const std::vector<double> hco3 = PageRow(species, "Bicarbonate");
+        const std::vector<double> co3 = PageRow(species, "Carbonate");
+        ASSERT_EQ(hco3.size(), 7u);
+        ASSERT_EQ(co3.size(), 7u);
+        ++chemistryChecks.secondDissociation;
+        EXPECT_NEAR(std::log10((co3[0] / kCo3Mass) / (hco3[0] / kHco3Mass)), -1.2378, 0.05);
     }
 }
 
