@@ -1794,11 +1794,15 @@ std::string TemperatureProfileOf(const std::map<int, double>& mgL, double ph, do
 // constant 0.1 off fails at 25 C or at 100 C, whichever way; its temperature
 // slope cut to a third, everywhere past the first step.
 //
-// Carbonic acid's second dissociation: Na 100, Cl 37.89 (balanced), "M"
-// alkalinity 200 mg/L as HCO3, pH 9.0 at 25 C: carbonate over bicarbonate,
-// each counting its sodium pair (CO3-2 and NaCO3-, 10.166 mg/L as CO3;
-// HCO3- and NaHCO3, 178.72 mg/L as HCO3), log10 of their molar ratio -1.2378,
-// within 0.05.
+// Carbonic acid's second dissociation, log10 of the molar ratio of carbonate
+// to bicarbonate within 0.05 (the carbonate's rounding takes 0.01 of it at
+// 200 C): a potash water, K 700, Cl 54.14 (balanced), "M" alkalinity 1,000
+// mg/L as HCO3, at pH 8.0 from 25 to 200 C in steps of 29.17 C, at 1 atm up
+// to 100 C and at the profile's own pressure above (1.54, 3.74, 7.98 and
+// 15.35 atm), no pair beside the free ions; and a soda water at 25 C, Na 100,
+// Cl 37.89, "M" alkalinity 200 mg/L as HCO3, pH 9.0, each ion counting its
+// sodium pair (CO3-2 and NaCO3-, 10.166 mg/L as CO3; HCO3- and NaHCO3, 178.72
+// mg/L as HCO3).
 TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
     const std::map<int, double> hard = {{kCa, 40.0}, {kNa, 223.95}, {kCl, 300.0}, {kMAlk, 200.0}};
     RunIn(TemperatureProfileOf(hard, 7.5, 212.0, true, "heated"));
@@ -1813,17 +1817,32 @@ TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
             EXPECT_NEAR(std::log10(ratios.at("calc")), phreeqcSi[k], 0.06) << "point " << k;
         }
     }
-    const std::map<int, double> soft = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 37.89}, {kMAlk, 200.0}};
-    RunIn(TemperatureProfileOf(soft, 9.0, 347.0, false, "soft"));
-    {
-        const std::string species = Read("softs.txt");
+    struct SecondDissociationReference {
+        std::map<int, double> mgL;
+        double ph, topF;
+        std::vector<double> phreeqcLogRatio;
+    };
+    const SecondDissociationReference references[] = {
+        {{{kCa, 0.0}, {kK, 700.0}, {kCl, 54.14}, {kMAlk, 1000.0}},
+         8.0,
+         392.0,
+         {-2.1631, -1.9850, -1.9416, -1.9948, -2.1194, -2.2981, -2.5177}},
+        {{{kCa, 0.0}, {kNa, 100.0}, {kCl, 37.89}, {kMAlk, 200.0}}, 9.0, 347.0, {-1.2378}},
+    };
+    for (const SecondDissociationReference& r : references) {
+        RunIn(TemperatureProfileOf(r.mgL, r.ph, r.topF, false, "held"));
+        const std::string species = Read("helds.txt");
         SCOPED_TRACE("carbonate beside bicarbonate\n" + species);
         const std::vector<double> hco3 = PageRow(species, "Bicarbonate");
         const std::vector<double> co3 = PageRow(species, "Carbonate");
         ASSERT_EQ(hco3.size(), 7u);
         ASSERT_EQ(co3.size(), 7u);
-        ++chemistryChecks.secondDissociation;
-        EXPECT_NEAR(std::log10((co3[0] / kCo3Mass) / (hco3[0] / kHco3Mass)), -1.2378, 0.05);
+        for (size_t k = 0; k < r.phreeqcLogRatio.size(); ++k) {
+            ++chemistryChecks.secondDissociation;
+            EXPECT_NEAR(std::log10((co3[k] / kCo3Mass) / (hco3[k] / kHco3Mass)),
+                        r.phreeqcLogRatio[k], 0.05)
+                << "point " << k;
+        }
     }
 }
 
