@@ -1710,30 +1710,33 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(with, calcite, 0.03 * calcite + 0.0101);
         }
     }
-    // Dilute waters near ammonium's pKa, where ammonia carries a third of the
-    // alkalinity: the dissolved CO2 kept beside it, over the same water's
+    // Dilute waters near the base's pKa, where it carries a third to a half of
+    // the alkalinity: the dissolved CO2 kept beside it, over the same water's
     // without it, is PHREEQC's (phreeqc.dat; Na 100 mg/L, "M" alkalinity 100
-    // mg/L as HCO3, 1 atm, Cl 100 mg/L without ammonia and the 137.72 the form
-    // balances with 20 mg/L of NH3 as N(-3); CO2(aq) in mg/L). Both ways within
-    // 0.02 of the kept share: ammonium's constant 0.1 off in the log moves it
-    // 0.04.
-    struct AmmoniaReference {
+    // mg/L as HCO3, 1 atm, Cl 100 mg/L without the base; with 20 mg/L of NH3
+    // as N(-3), the 137.72 of Cl the form balances, and with 20 mg/L of B;
+    // CO2(aq) in mg/L). Both ways within 0.02 of the kept share: the base's
+    // constant 0.1 off in the log moves it 0.04.
+    struct BaseReference {
+        int field;
         double fahrenheit, ph, co2Without, co2With;
+        size_t* counted;
     };
-    const AmmoniaReference references[] = {
-        {77.0, 9.2, 0.079557, 0.053075},  // 25 C: kept 0.667
-        {140.0, 8.3, 0.62211, 0.40101},   // 60 C: kept 0.645
+    const BaseReference references[] = {
+        {kAmmonia, 77.0, 9.2, 0.079557, 0.053075, &chemistryChecks.ammonia},  // kept 0.667
+        {kAmmonia, 140.0, 8.3, 0.62211, 0.40101, &chemistryChecks.ammonia},   // kept 0.645
+        {kBoron, 77.0, 9.2, 0.079557, 0.034632, &chemistryChecks.borate},     // kept 0.435
     };
     const std::map<int, double> dilute = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 100.0}, {kMAlk, 100.0}};
-    for (const AmmoniaReference& r : references) {
+    for (const BaseReference& r : references) {
         RunIn(WeakBaseWater(dilute, r.ph, r.fahrenheit, {}, "refplain") +
-              WeakBaseWater(dilute, r.ph, r.fahrenheit, {{kAmmonia, 20.0}}, "refnh3"));
-        const std::string with = Read("refnh3.txt");
-        SCOPED_TRACE("ammonia at " + std::to_string(r.fahrenheit) + " F, pH " +
-                     std::to_string(r.ph) + "\n" + Read("refplain.txt") + with);
+              WeakBaseWater(dilute, r.ph, r.fahrenheit, {{r.field, 20.0}}, "refbase"));
+        const std::string with = Read("refbase.txt");
+        SCOPED_TRACE("field " + std::to_string(r.field) + " at " + std::to_string(r.fahrenheit) +
+                     " F, pH " + std::to_string(r.ph) + "\n" + Read("refplain.txt") + with);
         const double co2 = DissolvedCo2Row(Read("refplain.txt"));
         ASSERT_GT(co2, 0.0);
-        ++chemistryChecks.ammonia;
+        ++*r.counted;
         EXPECT_NEAR(DissolvedCo2Row(with) / co2, r.co2With / r.co2Without, 0.02);
     }
     for (size_t i = 0; i < 3; ++i) {
