@@ -909,6 +909,9 @@ constexpr double kCo2Mass = 44.0095, kHco3Mass = 61.0171, kCo3Mass = 60.0089;
 // page, read only where it is at least 20 of its page's steps.
 constexpr double kDissociationAllowance = 0.035;
 constexpr double kLeastSteps = 20.0;
+// The span, pairs and allowance together, inside which a ratio of carbonate to
+// bicarbonate is counted as held to its constant.
+constexpr double kSecondDissociationSeen = 0.1;
 // The checks of the dissociations hold waters up to this ionic strength, where
 // the Davies equation holds, and points up to this pressure (atm), where the
 // pressure's own shift of the constants (Millero's, taken in) is a few
@@ -992,18 +995,22 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
                 kDissociationAllowance + rounding(co2[k], co2Step) + rounding(hco3[k], hco3Step));
         }
         if (readable(hco3[k], hco3Step) && readable(co3[k], co3Step)) {
-            ++chemistryChecks.secondDissociation;
             const double shown = std::log10((co3[k] / kCo3Mass) / (hco3[k] / kHco3Mass));
             const double free = rc::LogK2AtPressure(t[k], p[k]) + ph[k] + g1 - g2;
+            const double allowance =
+                kDissociationAllowance + rounding(co3[k], co3Step) + rounding(hco3[k], hco3Step);
+            // Counted only where the pairs leave the span narrow enough that the
+            // constant 0.1 off would fall outside it; a hot water rich in calcium
+            // pairs most of its carbonate, and its span takes a log and more.
+            if (hco3Total + co3Total + allowance < kSecondDissociationSeen)
+                ++chemistryChecks.secondDissociation;
             SCOPED_TRACE("point " + std::to_string(k) + ": carbonate " + std::to_string(co3[k]) +
                          " over bicarbonate " + std::to_string(hco3[k]) + " at pH " +
                          std::to_string(ph[k]) + ", " + std::to_string(t[k]) + " K, " +
                          std::to_string(p[k]) + " atm\n" + page);
             // Each pairing moves the ratio its way: the paired carbonate up,
             // the paired bicarbonate down.
-            expectWithin(
-                shown, free - hco3Total, free + co3Total,
-                kDissociationAllowance + rounding(co3[k], co3Step) + rounding(hco3[k], hco3Step));
+            expectWithin(shown, free - hco3Total, free + co3Total, allowance);
         }
     }
 }
@@ -1847,6 +1854,17 @@ TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
                 << "point " << k;
         }
     }
+    // The drawn waters' checks take the constant from reference_chemistry.h:
+    // it is PHREEQC's log K of HCO3- = CO3-2 + H+ (phreeqc.dat, LK_SPECIES) at
+    // the potash water's points, within 0.01.
+    const double phreeqcLogK2[7] = {-10.329, -10.160, -10.127, -10.194, -10.334, -10.531, -10.773};
+    const double celsius[7] = {25.0, 54.1667, 83.3333, 112.5, 141.6667, 170.8333, 200.0};
+    const double atm[7] = {1.0, 1.0, 1.0, 1.54, 3.74, 7.98, 15.35};
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_NEAR(
+            reference_chemistry::LogK2AtPressure(reference_chemistry::Kelvin(celsius[k]), atm[k]),
+            phreeqcLogK2[k], 0.01)
+            << celsius[k] << " C";
 }
 
 namespace {
