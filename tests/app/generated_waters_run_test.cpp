@@ -909,6 +909,9 @@ constexpr double kCo2Mass = 44.0095, kHco3Mass = 61.0171, kCo3Mass = 60.0089;
 // page, read only where it is at least 20 of its page's steps.
 constexpr double kDissociationAllowance = 0.035;
 constexpr double kLeastSteps = 20.0;
+// The span, pairs and allowance together, inside which a ratio of carbonate to
+// bicarbonate is counted as held to its constant.
+constexpr double kSecondDissociationSeen = 0.1;
 // The checks of the dissociations hold waters up to this ionic strength, where
 // the Davies equation holds, and points up to this pressure (atm), where the
 // pressure's own shift of the constants (Millero's, taken in) is a few
@@ -992,18 +995,22 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
                 kDissociationAllowance + rounding(co2[k], co2Step) + rounding(hco3[k], hco3Step));
         }
         if (readable(hco3[k], hco3Step) && readable(co3[k], co3Step)) {
-            ++chemistryChecks.secondDissociation;
             const double shown = std::log10((co3[k] / kCo3Mass) / (hco3[k] / kHco3Mass));
             const double free = rc::LogK2AtPressure(t[k], p[k]) + ph[k] + g1 - g2;
+            const double allowance =
+                kDissociationAllowance + rounding(co3[k], co3Step) + rounding(hco3[k], hco3Step);
+            // Counted only where the pairs leave the span narrow enough that the
+            // constant 0.1 off would fall outside it; a hot water rich in calcium
+            // pairs most of its carbonate, and its span takes a log and more.
+            if (hco3Total + co3Total + allowance < kSecondDissociationSeen)
+                ++chemistryChecks.secondDissociation;
             SCOPED_TRACE("point " + std::to_string(k) + ": carbonate " + std::to_string(co3[k]) +
                          " over bicarbonate " + std::to_string(hco3[k]) + " at pH " +
                          std::to_string(ph[k]) + ", " + std::to_string(t[k]) + " K, " +
                          std::to_string(p[k]) + " atm\n" + page);
             // Each pairing moves the ratio its way: the paired carbonate up,
             // the paired bicarbonate down.
-            expectWithin(
-                shown, free - hco3Total, free + co3Total,
-                kDissociationAllowance + rounding(co3[k], co3Step) + rounding(hco3[k], hco3Step));
+            expectWithin(shown, free - hco3Total, free + co3Total, allowance);
         }
     }
 }
@@ -1710,6 +1717,35 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(with, calcite, 0.03 * calcite + 0.0101);
         }
     }
+    // Dilute waters near the base's pKa, where it carries a third to a half of
+    // the alkalinity: the dissolved CO2 kept beside it, over the same water's
+    // without it, is PHREEQC's (phreeqc.dat; Na 100 mg/L, "M" alkalinity 100
+    // mg/L as HCO3, 1 atm, Cl 100 mg/L without the base; with 20 mg/L of NH3
+    // as N(-3), the 137.72 of Cl the form balances, and with 20 mg/L of B;
+    // CO2(aq) in mg/L). Both ways within 0.02 of the kept share: the base's
+    // constant 0.1 off in the log moves it 0.04.
+    struct BaseReference {
+        int field;
+        double fahrenheit, ph, co2Without, co2With;
+        size_t* counted;
+    };
+    const BaseReference references[] = {
+        {kAmmonia, 77.0, 9.2, 0.079557, 0.053075, &chemistryChecks.ammonia},  // kept 0.667
+        {kAmmonia, 140.0, 8.3, 0.62211, 0.40101, &chemistryChecks.ammonia},   // kept 0.645
+        {kBoron, 77.0, 9.2, 0.079557, 0.034632, &chemistryChecks.borate},     // kept 0.435
+    };
+    const std::map<int, double> dilute = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 100.0}, {kMAlk, 100.0}};
+    for (const BaseReference& r : references) {
+        RunIn(WeakBaseWater(dilute, r.ph, r.fahrenheit, {}, "refplain") +
+              WeakBaseWater(dilute, r.ph, r.fahrenheit, {{r.field, 20.0}}, "refbase"));
+        const std::string with = Read("refbase.txt");
+        SCOPED_TRACE("field " + std::to_string(r.field) + " at " + std::to_string(r.fahrenheit) +
+                     " F, pH " + std::to_string(r.ph) + "\n" + Read("refplain.txt") + with);
+        const double co2 = DissolvedCo2Row(Read("refplain.txt"));
+        ASSERT_GT(co2, 0.0);
+        ++*r.counted;
+        EXPECT_NEAR(DissolvedCo2Row(with) / co2, r.co2With / r.co2Without, 0.02);
+    }
     for (size_t i = 0; i < 3; ++i) {
         Draw d(seed * 0x9E3779B9ull + 7200 + i);
         const double hco3 = std::round(d.LogUniform(150.0, 800.0));
@@ -1741,6 +1777,94 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             }
         }
     }
+}
+
+// A temperature profile of a water typed at 77 F and 1 atm, up to `topF`,
+// its pages saved under `name`; with `phFollowing`, the water heated closed.
+std::string TemperatureProfileOf(const std::map<int, double>& mgL, double ph, double topF,
+                                 bool phFollowing, const std::string& name) {
+    std::ostringstream s;
+    s << WeakBaseWater(mgL, ph, 77.0, {}, name + "water")
+      << "dialog 84 set 535 77\ndialog 84 set 534 77\ndialog 84 set 532 " << topF
+      << "\ndialog 84 set 536 1\ndialog 84 set 537 1\ndialog 84 press 1\nmenu 1041\n"
+      << (phFollowing ? "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n" : "")
+      << "menu 1036\ntext DisplayTempWater " << name << ".txt\ntext DisplayTempValues " << name
+      << "v.txt\nmenu 1073 DisplayTempWater\ntext DisplayTempWater " << name << "s.txt\n";
+    return s.str();
+}
+
+// Waters of known chemistry held to PHREEQC's figures (phreeqc.dat, 1 atm),
+// both ways, closer than a constant 0.1 off in the log would leave them.
+//
+// Calcite heated closed: Ca 40, Na 223.95 (as the form balances it), Cl 300,
+// "M" alkalinity 200 mg/L as HCO3, pH 7.5 at 25 C, heated closed (no gas) in
+// steps of 12.5 C to 100 C: calcite's saturation index at each point within
+// 0.06 (the pH that follows the temperature is the program's correction, 0.05
+// below PHREEQC's at 100 C, which takes some 0.05 off the index there). Its
+// constant 0.1 off fails at 25 C or at 100 C, whichever way; its temperature
+// slope cut to a third, everywhere past the first step.
+//
+// Carbonic acid's second dissociation, log10 of the molar ratio of carbonate
+// to bicarbonate within 0.05 (the carbonate's rounding takes 0.01 of it at
+// 200 C): a potash water, K 700, Cl 54.14 (balanced), "M" alkalinity 1,000
+// mg/L as HCO3, at pH 8.0 from 25 to 200 C in steps of 29.17 C, at 1 atm up
+// to 100 C and at the profile's own pressure above (1.54, 3.74, 7.98 and
+// 15.35 atm), no pair beside the free ions; and a soda water at 25 C, Na 100,
+// Cl 37.89, "M" alkalinity 200 mg/L as HCO3, pH 9.0, each ion counting its
+// sodium pair (CO3-2 and NaCO3-, 10.166 mg/L as CO3; HCO3- and NaHCO3, 178.72
+// mg/L as HCO3).
+TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
+    const std::map<int, double> hard = {{kCa, 40.0}, {kNa, 223.95}, {kCl, 300.0}, {kMAlk, 200.0}};
+    RunIn(TemperatureProfileOf(hard, 7.5, 212.0, true, "heated"));
+    {
+        const std::string values = Read("heatedv.txt");
+        SCOPED_TRACE("calcite heated closed\n" + Read("heated.txt") + values);
+        const double phreeqcSi[7] = {-0.1122, 0.0241, 0.1766, 0.3400, 0.5102, 0.6844, 0.8619};
+        for (int k = 0; k < 7; ++k) {
+            const std::map<std::string, double> ratios = ProfileRatios(values, k);
+            ASSERT_EQ(ratios.count("calc"), 1u);
+            ++chemistryChecks.closedHeating;
+            EXPECT_NEAR(std::log10(ratios.at("calc")), phreeqcSi[k], 0.06) << "point " << k;
+        }
+    }
+    struct SecondDissociationReference {
+        std::map<int, double> mgL;
+        double ph, topF;
+        std::vector<double> phreeqcLogRatio;
+    };
+    const SecondDissociationReference references[] = {
+        {{{kCa, 0.0}, {kK, 700.0}, {kCl, 54.14}, {kMAlk, 1000.0}},
+         8.0,
+         392.0,
+         {-2.1631, -1.9850, -1.9416, -1.9948, -2.1194, -2.2981, -2.5177}},
+        {{{kCa, 0.0}, {kNa, 100.0}, {kCl, 37.89}, {kMAlk, 200.0}}, 9.0, 347.0, {-1.2378}},
+    };
+    for (const SecondDissociationReference& r : references) {
+        RunIn(TemperatureProfileOf(r.mgL, r.ph, r.topF, false, "held"));
+        const std::string species = Read("helds.txt");
+        SCOPED_TRACE("carbonate beside bicarbonate\n" + species);
+        const std::vector<double> hco3 = PageRow(species, "Bicarbonate");
+        const std::vector<double> co3 = PageRow(species, "Carbonate");
+        ASSERT_EQ(hco3.size(), 7u);
+        ASSERT_EQ(co3.size(), 7u);
+        for (size_t k = 0; k < r.phreeqcLogRatio.size(); ++k) {
+            ++chemistryChecks.secondDissociation;
+            EXPECT_NEAR(std::log10((co3[k] / kCo3Mass) / (hco3[k] / kHco3Mass)),
+                        r.phreeqcLogRatio[k], 0.05)
+                << "point " << k;
+        }
+    }
+    // The drawn waters' checks take the constant from reference_chemistry.h:
+    // it is PHREEQC's log K of HCO3- = CO3-2 + H+ (phreeqc.dat, LK_SPECIES) at
+    // the potash water's points, within 0.01.
+    const double phreeqcLogK2[7] = {-10.329, -10.160, -10.127, -10.194, -10.334, -10.531, -10.773};
+    const double celsius[7] = {25.0, 54.1667, 83.3333, 112.5, 141.6667, 170.8333, 200.0};
+    const double atm[7] = {1.0, 1.0, 1.0, 1.54, 3.74, 7.98, 15.35};
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_NEAR(
+            reference_chemistry::LogK2AtPressure(reference_chemistry::Kelvin(celsius[k]), atm[k]),
+            phreeqcLogK2[k], 0.01)
+            << celsius[k] << " C";
 }
 
 namespace {
