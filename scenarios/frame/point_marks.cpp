@@ -32,8 +32,8 @@ bool NoNumber(double v) {
 
 // The elements an analysis row holds as the point's calculation left them.
 constexpr int kCalculatedElements[] = {
-    AE::kAlkalinity,    AE::kMAlkalinity,    AE::kPAlkalinity,   AE::kCarbonateAlkalinity,
-    AE::kH2CO3,         AE::kBicarbonate,    AE::kCarbonate,     AE::kAlkalinityEq,
+    AE::kAlkalinity,    AE::kMAlkalinity,    AE::kPAlkalinity,  AE::kCarbonateAlkalinity,
+    AE::kH2CO3,         AE::kBicarbonate,    AE::kCarbonate,    AE::kAlkalinityEq,
     AE::kIonicStrength, AE::kTotalCarbonate, AE::kConductivity, AE::kAcidity};
 
 }  // namespace
@@ -49,6 +49,8 @@ bool BeyondAnyWater(const PointFigures& p) {
     if (p.conductivity > kMostConductivity) return true;
     const double gravity = p.gravity > 0.0 && std::isfinite(p.gravity) ? p.gravity : kDensestWater;
     if (p.tds > gravity * kMgPerKg) return true;
+    // A dissolved CO2 that no gas over the water holds has no partial pressure.
+    if (std::isnan(p.gasAtm)) return true;
     const double atm = std::isfinite(p.pressureAtm) ? std::max(1.0, p.pressureAtm) : 1.0;
     // A CO2 partial pressure set above the water's own pressure (a pCO2 axis
     // a user carries that far) dissolves what its own pressure puts in, but
@@ -62,14 +64,11 @@ PointFigures FiguresOfPoint(const float* analysis, const float* results, float d
     // The gas's own pressure where it is held as one (CO2 unit codes 0 to 3).
     const double total = PressureInBar(analysis[AE::kPressure], units.pressure);
     const double gas =
-        units.gasCo2 <= 3 ? PressureInBar(analysis[AE::kPco2], units.gasCo2) : 0.0;
-    return {analysis[AE::kPh],
-            results[35],
-            analysis[AE::kDensity],
-            dissolvedCo2,
-            total / 1.01325,
-            gas / 1.01325,
-            analysis[AE::kConductivity]};
+        IsNotCalculated(analysis[AE::kPco2])
+            ? NAN
+            : (units.gasCo2 <= 3 ? PressureInBar(analysis[AE::kPco2], units.gasCo2) : 0.0);
+    return {analysis[AE::kPh], results[35],   analysis[AE::kDensity],     dissolvedCo2,
+            total / 1.01325,   gas / 1.01325, analysis[AE::kConductivity]};
 }
 
 void MarkAnalysisNotCalculated(float* analysis, GivenConditions given) {
@@ -102,8 +101,8 @@ bool MarkGridCellIfBeyond(GridTable& g, int n, float dissolvedCo2, PointUnits un
     if (!BeyondAnyWater(FiguresOfPoint(g.analysis[n], g.results[n], dissolvedCo2, units)))
         return false;
     MarkRowsNotCalculated(g.analysis[n], g.results[n], g.excess[n], g.corrosion[n], given);
-    for (float* v : {&g.bicarbonate[n], &g.carbonate[n], &g.acidDose[n], &g.alkaliDose[n],
-                     &g.dose[n]})
+    for (float* v :
+         {&g.bicarbonate[n], &g.carbonate[n], &g.acidDose[n], &g.alkaliDose[n], &g.dose[n]})
         *v = kNotCalculated;
     return true;
 }
@@ -138,7 +137,8 @@ std::string WaterNotCalculatedText(const std::string& water) {
     return water +
            " could not be calculated: it came to figures no water holds (a pH outside 0 to 14, "
            "dissolved solids past its own mass, or dissolved CO2 far past what its gas "
-           "dissolves). Its pages show N/A; please check the water's analysis.";
+           "dissolves or more than any gas over it holds). Its pages show N/A; please check the "
+           "water's analysis.";
 }
 
 bool TellWaterIfNotCalculated(win::HWND owner, const std::string& water, const float* analysis,
@@ -154,7 +154,8 @@ std::string PointsNotCalculatedText(int marked, int points) {
     std::snprintf(text, sizeof text,
                   "%d of the %d points could not be calculated: the water came to figures no "
                   "water holds (a pH outside 0 to 14, dissolved solids past its own mass, or "
-                  "dissolved CO2 far past what its gas dissolves). They show N/A and are left "
+                  "dissolved CO2 far past what its gas dissolves or more than any gas over it "
+                  "holds). They show N/A and are left "
                   "out of the graphs; please check the water's analysis.",
                   marked, points);
     return text;

@@ -24,7 +24,8 @@ struct PointFigures {
     double gravity;       // Sp.Gr.; 0 or below: not known
     double dissolvedCo2;  // mg/L (mg/kg), as the driver keeps it
     double pressureAtm;
-    double gasAtm;  // the CO2 partial pressure where it is held as a pressure, else 0
+    double gasAtm;  // the CO2 partial pressure where it is held as a pressure, else 0;
+                    // NaN where the pCO2 is the engine's mark
     double conductivity;
 };
 // True when no water holds the figures: a pH outside 0 to 14, dissolved
@@ -32,7 +33,9 @@ struct PointFigures {
 // is not known), dissolved CO2 past twice 3,400 mg/L an atmosphere of the
 // water's pressure or of its CO2's own partial pressure, whichever is higher
 // (CO2 near freezing), or past 150,000 mg/L at any pressure, a conductivity
-// past ten million, or a figure that is no number or the engine's mark of one.
+// past ten million, a figure that is no number or the engine's mark of one, or
+// a CO2 partial pressure marked as one (a dissolved CO2 more than any gas over
+// the water holds: gasAtm NaN).
 [[nodiscard]] bool BeyondAnyWater(const PointFigures& p);
 
 // The unit codes of the point's pressure and of its gas-phase CO2.
@@ -73,8 +76,8 @@ bool MarkPointIfBeyond(Table& t, int k, PointUnits units, GivenConditions given)
     if (!BeyondAnyWater(FiguresOfPoint(t.analysis[k], t.results[k], t.dissolvedCO2[k], units)))
         return false;
     MarkRowsNotCalculated(t.analysis[k], t.results[k], t.excess[k], t.corrosion[k], given);
-    for (float* v : {&t.bicarbonate[k], &t.carbonate[k], &t.dissolvedCO2[k],
-                     &t.carbonateFigure[k], &t.dose[k]})
+    for (float* v : {&t.bicarbonate[k], &t.carbonate[k], &t.dissolvedCO2[k], &t.carbonateFigure[k],
+                     &t.dose[k]})
         *v = kNotCalculated;
     return true;
 }

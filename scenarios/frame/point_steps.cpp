@@ -119,14 +119,15 @@ void SettlePointDose(DriverContext& c, float startPh, float targetPh, float& aci
 }
 
 void KeepPhControlFields(const float* working, float* row) {
-    constexpr int kFields[] = {AE::kAcidity,     AE::kMAlkalinity, AE::kPAlkalinity,
-                               AE::kBicarbonate, AE::kCarbonate,   AE::kAlkalinity,
-                               AE::kCalcium,     AE::kSodium,      AE::kPotassium,
-                               AE::kSulfate,     AE::kChloride};
+    constexpr int kFields[] = {AE::kAcidity,   AE::kMAlkalinity, AE::kPAlkalinity, AE::kBicarbonate,
+                               AE::kCarbonate, AE::kAlkalinity,  AE::kCalcium,     AE::kSodium,
+                               AE::kPotassium, AE::kSulfate,     AE::kChloride};
     for (int e : kFields) row[e] = working[e];
 }
 
 void KeepPassPco2(const DriverContext& c, float pco2Atm, float (&row)[kResultRowValues]) {
+    // No gas over the water holds the pass's CO2: the point has no pCO2.
+    if (pco2Atm >= kNoPassFigure) row[AE::kPco2] = kNoPassFigure;
     if (!(pco2Atm > 0.0f) || pco2Atm >= kNoPassFigure) return;
     const uint16_t* units = c.units.units.code;
     const double totalBar = PressureInBar(row[AE::kPressure], units[UnitItem::kPressure]);

@@ -30,9 +30,9 @@ struct Ion {
 };
 const std::map<std::string, Ion>& Ions() {
     static const std::map<std::string, Ion> ions = {
-        {"Ca", {400, 40.078, 2}},   {"Mg", {401, 24.305, 2}},   {"Na", {404, 22.98977, 1}},
-        {"K", {405, 39.0983, 1}},   {"Fe", {410, 55.845, 2}},   {"Cl", {414, 35.453, -1}},
-        {"SO4", {415, 96.06, -2}},  {"HCO3", {419, 61.0171, -1}}};
+        {"Ca", {400, 40.078, 2}},  {"Mg", {401, 24.305, 2}},    {"Na", {404, 22.98977, 1}},
+        {"K", {405, 39.0983, 1}},  {"Fe", {410, 55.845, 2}},    {"Cl", {414, 35.453, -1}},
+        {"SO4", {415, 96.06, -2}}, {"HCO3", {419, 61.0171, -1}}};
     return ions;
 }
 constexpr int kFieldPh = 407;
@@ -96,10 +96,10 @@ std::vector<Water> OwnWaters() {
 
 // The CO2-flood produced water and the iron sour water PHREEQC was run on.
 Water FloodWater() {
-    return {"CO2-flood water",
-            {{"Na", 25000}, {"Ca", 3000}, {"Mg", 500}, {"Cl", 43978.2}, {"SO4", 400},
-             {"HCO3", 1800}},
-            1.052};
+    return {
+        "CO2-flood water",
+        {{"Na", 25000}, {"Ca", 3000}, {"Mg", 500}, {"Cl", 43978.2}, {"SO4", 400}, {"HCO3", 1800}},
+        1.052};
 }
 Water SourWater() {
     return {"iron sour water",
@@ -253,7 +253,7 @@ TEST_F(Co2PressureRun, Co2FloodWaterAtThreeThousandPsia) {
     ASSERT_EQ(co2.size(), 7u) << species;
     for (size_t k = 0; k < 7; ++k) {
         EXPECT_TRUE(std::isfinite(ph[k]) && std::isfinite(co2[k])) << "point " << k << "\n"
-                                                                    << page << species;
+                                                                   << page << species;
         if (k > 0) {
             EXPECT_GT(co2[k], co2[k - 1]) << "point " << k << "\n" << species;
             EXPECT_LT(ph[k], ph[k - 1]) << "point " << k << "\n" << page;
@@ -332,4 +332,65 @@ TEST_F(Co2PressureRun, WaterTypedByPhShowsItsGasAtPressure) {
     const std::string high = Read("high.txt"), low = Read("low.txt");
     EXPECT_NEAR(PageValue(high, "pCO2("), 0.45, 0.5 * 0.45) << high;
     EXPECT_GT(PageValue(high, "pCO2("), PageValue(low, "pCO2(")) << high << low;
+}
+
+// Cold fresh water under a CO2 partial pressure equal to its total pressure,
+// at 32, 36 and 40 F: near the most CO2 any water holds an atmosphere, and a
+// water the program must take. PHREEQC (phreeqc.dat; Ca 40, Na 200, Cl 380,
+// alkalinity 120 as HCO3 mg/L, pH 7; CO2(g) at the pressure, REACTION_PRESSURE
+// and SOLUTION pressure alike) dissolves 0.077252, 0.070772 and 0.065035
+// mol/kg of CO2 at 1 atm and 0.37294, 0.34190 and 0.31441 at 5 atm.
+// Then sea water holding what 1,000 atm of CO2 dissolves at 1,000 atm,
+// heated from 70 to 130 F with its CO2 kept: past some 100 F no gas over the
+// water holds that much (the gas dissolves less for more past the peak), and
+// each such point is marked and told, never shown with a pCO2 past the peak
+// (before: 694,334 to 718,509 atm from 110 to 130 F, unmarked).
+TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
+    const Water cold{
+        "cold fresh water", {{"Ca", 40}, {"Na", 200}, {"Cl", 380}, {"HCO3", 120}}, 1.0};
+    const double fahrenheits[] = {32.0, 36.0, 40.0};
+    const double atms[] = {1.0, 5.0};
+    const double phreeqc[3][2] = {{0.077252, 0.37294}, {0.070772, 0.34190}, {0.065035, 0.31441}};
+    std::string script;
+    for (int t = 0; t < 3; ++t)
+        for (int a = 0; a < 2; ++a)
+            script += TypeWater(cold, {-1.0, atms[a], fahrenheits[t], atms[a] * 14.696},
+                                "c" + std::to_string(t) + std::to_string(a) + ".txt");
+    RunIn(script);
+    for (int t = 0; t < 3; ++t) {
+        for (int a = 0; a < 2; ++a) {
+            const std::string page = Read("c" + std::to_string(t) + std::to_string(a) + ".txt");
+            const double m = phreeqc[t][a];
+            const double mgL = m * 44009.5 * cold.WaterPerLitre() / (1.0 + m * 0.0440095);
+            EXPECT_NEAR(PageValue(page, "Dissolved CO2("), mgL, 0.05 * mgL) << page;
+            EXPECT_NEAR(PageValue(page, "pCO2("), atms[a], 0.005 * atms[a]) << page;
+        }
+    }
+    EXPECT_EQ(Log().find("could not be calculated"), std::string::npos) << Log();
+
+    const Water sea = OwnWaters()[2];
+    RunIn(TypeWater(sea, {-1.0, 1000.0, 77.0, 14696.0}, "sea.txt") +
+          "menu 1036\ntext DisplayTempWater t.txt\n");
+    const std::string profile = Read("t.txt");
+    const std::vector<double> pco2 = PageRow(profile, "pCO2(");
+    const std::vector<double> tds = PageRow(profile, "Calculated T.D.S.");
+    ASSERT_EQ(pco2.size(), 7u) << profile;
+    ASSERT_EQ(tds.size(), 7u) << profile;
+    int marked = 0;
+    for (size_t k = 0; k < 7; ++k) {
+        // The peak at 1,000 atm of water from 70 to 130 F: 1,950 to 2,550 atm.
+        if (std::isnan(pco2[k])) {
+            ++marked;
+            EXPECT_TRUE(std::isnan(tds[k])) << "point " << k << "\n" << profile;
+        } else {
+            EXPECT_LT(pco2[k], 2600.0) << "point " << k << "\n" << profile;
+            if (k > 0) {
+                EXPECT_GT(pco2[k], pco2[k - 1]) << "point " << k << "\n" << profile;
+            }
+        }
+    }
+    EXPECT_GT(marked, 0) << profile;
+    EXPECT_NE(Log().find(std::to_string(marked) + " of the 7 points could not be calculated"),
+              std::string::npos)
+        << Log();
 }
