@@ -79,8 +79,8 @@ struct InputStageContext {
     // its own temperature (user's unit).
     const float* sulfideWater;
     float entryTemperature;
-    float blendDissolvedCo2;            // mg/L, while balanceHold is set
-    const float* organicAcidsMgL;       // acetic, propionic, butyric, valeric
+    float blendDissolvedCo2;       // mg/L, while balanceHold is set
+    const float* organicAcidsMgL;  // acetic, propionic, butyric, valeric
     const SpeciesTable& species;
 };
 
@@ -100,12 +100,18 @@ double LoadEngineInputs(const InputStageContext& context, WaterAnalysis& analysi
 // of water at the calculation's temperature when it is below it (element 38 then holds
 // the raised pressure in the user's unit and pressureRaised is 1).
 void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs& in);
+// No gas stands over a water at more than the water's pressure: a pass whose
+// pCO2 (element 39, in a unit of pressure) is above the pressure LoadPressure
+// left takes the water at the gas's pressure, element 38 then holding it and
+// pressureRaised 1.
+void RaiseToGasPressure(const InputStageContext& context, WaterAnalysis& analysis,
+                        EngineInputs& in);
 
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,
 // the Henry constant of CO2 and the carbon dioxide taken from pCO2.
-void LoadGasInputs(const InputStageContext& context, WaterAnalysis& analysis,
-                   SpeciesRecord* state, EngineInputs& in, GasFlowTotals& flows);
+void LoadGasInputs(const InputStageContext& context, WaterAnalysis& analysis, SpeciesRecord* state,
+                   EngineInputs& in, GasFlowTotals& flows);
 
 struct WaterConstants;
 

@@ -19,3 +19,19 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
     in.pressureAtm = psia * kAtmPerPsia;
     in.pressureBar = psia * kBarPerPsia;
 }
+
+void RaiseToGasPressure(const InputStageContext& context, WaterAnalysis& analysis,
+                        EngineInputs& in) {
+    const unsigned gasCode = context.units.code[UnitItem::kGasCo2];
+    if (gasCode > 3) return;  // a share of the gas: never above its whole
+    const double atm =
+        PartialPressureToAtm(analysis.values[AnalysisElement::kPco2], gasCode, in.pressureBar);
+    if (!(atm > in.pressureAtm) || !(atm < 1.0e30)) return;
+    const double psia = atm / kAtmPerPsia;
+    in.pressureRaised = 1;
+    analysis.values[AnalysisElement::kPressure] =
+        ClampToFloat(PsiaToPressureUnit(psia, context.units.code[UnitItem::kPressure]));
+    in.pressurePsia = psia;
+    in.pressureAtm = atm;
+    in.pressureBar = psia * kBarPerPsia;
+}

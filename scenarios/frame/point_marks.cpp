@@ -59,6 +59,10 @@ bool BeyondAnyWater(const PointFigures& p) {
     return p.dissolvedCo2 > std::min(kCo2PerAtm * std::max(atm, gas), kMostCo2);
 }
 
+bool ConductivityBeyondAnyWater(float conductivity) {
+    return NoNumber(conductivity) || conductivity > kMostConductivity;
+}
+
 PointFigures FiguresOfPoint(const float* analysis, const float* results, float dissolvedCo2,
                             PointUnits units) {
     // The gas's own pressure where it is held as one (CO2 unit codes 0 to 3).
@@ -74,7 +78,9 @@ PointFigures FiguresOfPoint(const float* analysis, const float* results, float d
 void MarkAnalysisNotCalculated(float* analysis, GivenConditions given) {
     for (int e : kCalculatedElements) analysis[e] = kNotCalculated;
     if (!given.ph) analysis[AE::kPh] = kNotCalculated;
-    if (!given.pco2) analysis[AE::kPco2] = kNotCalculated;
+    // A given pCO2 of none (a point scaled from a water no gas holds) is no
+    // condition of the point.
+    if (!given.pco2 || !(analysis[AE::kPco2] > 0.0f)) analysis[AE::kPco2] = kNotCalculated;
 }
 
 void MarkNotCalculated(float* values, int count) {
@@ -123,14 +129,16 @@ bool WaterBeyondAnyWater(const float* analysis, const float* results) {
     return BeyondAnyWater(f);
 }
 
-void MarkWaterAnalysisNotCalculated(float* analysis) {
+void MarkWaterAnalysisNotCalculated(float* analysis, const float* entered) {
     const double ph = analysis[AE::kPh];
     const double pco2 = analysis[AE::kPco2];
     // A pH the calculation found (from the water's pCO2, or predicted) is one
     // of its figures, not the water's: its companion reads -1.
     const bool phFound = analysis[AE::kCompanionPh] == -1.0f;
+    // The pCO2 stays where it was typed; one the calculation found is marked.
+    const bool pco2Typed = entered != nullptr ? entered[AE::kPco2] > 0.0f : phFound;
     MarkAnalysisNotCalculated(analysis, {!phFound && !NoNumber(ph) && ph >= 0.0 && ph <= kHighestPh,
-                                         !NoNumber(pco2) && pco2 >= 0.0});
+                                         pco2Typed && !NoNumber(pco2) && pco2 >= 0.0});
 }
 
 std::string WaterNotCalculatedText(const std::string& water) {

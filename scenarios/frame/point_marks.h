@@ -38,6 +38,11 @@ struct PointFigures {
 // the water holds: gasAtm NaN).
 [[nodiscard]] bool BeyondAnyWater(const PointFigures& p);
 
+// True when a stored conductivity is past any water's (ten million) or no
+// number: what a water no calculation could give keeps. A blend takes no
+// share of it; it shows its own calculated conductivity instead.
+[[nodiscard]] bool ConductivityBeyondAnyWater(float conductivity);
+
 // The unit codes of the point's pressure and of its gas-phase CO2.
 struct PointUnits {
     uint16_t pressure;
@@ -103,8 +108,10 @@ template <typename Table>
 // The water's analysis row as its page shows it when it is beyond any water:
 // the calculated figures marked as MarkAnalysisNotCalculated, its pH and pCO2
 // kept where they are figures a water can have (typed ones); a pH the
-// calculation found from the water's pCO2 (or predicted) is marked with them.
-void MarkWaterAnalysisNotCalculated(float* analysis);
+// calculation found from the water's pCO2 (or predicted) is marked with them,
+// and so is a pCO2 found from the water. `entered`: the values as typed (null
+// where not kept: a pCO2 is then taken as typed where the pH was found from it).
+void MarkWaterAnalysisNotCalculated(float* analysis, const float* entered);
 
 // The message of a run that marked `marked` of its `points` points.
 [[nodiscard]] std::string PointsNotCalculatedText(int marked, int points);

@@ -140,6 +140,8 @@ void KeepPointCarbonDioxide(const DriverContext& c, bool phGiven, float& dissolv
     dissolvedCO2 = c.out.equilibriumCarbonicAcid;
     row[AE::kAcidity] = c.out.equilibriumCarbonicAcid;
     if (phGiven) KeepPassPco2(c, c.out.pco2Atm, row);
+    // A point whose CO2 no gas over it holds has no pCO2, given or found.
+    if (c.out.pco2Atm >= kNoPassFigure) row[AE::kPco2] = kNoPassFigure;
 }
 
 void ComputeCorrosionRow(const DriverContext& c, const float (&analysis)[kResultRowValues],

@@ -393,4 +393,34 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
     EXPECT_NE(Log().find(std::to_string(marked) + " of the 7 points could not be calculated"),
               std::string::npos)
         << Log();
+
+    // The sea water under 0.5 atm of CO2 with its pressure typed 0 and 5 psia
+    // is taken at its gas's 7.35 psia, and Vary Pressure keeps every pCO2
+    // within its point's pressure (before: "Pressure 0.0313 atm" beside the
+    // 0.5 atm, and 16 to 1,597 atm of CO2 over 1 to 100 atm). A water no gas
+    // holds (pH 4.5 with 3,000 mg/L of bicarbonate) shows no pCO2 beside its
+    // N/A, on its page or its points (before: 1.00e30, and 1.00e30 to 1.00e32).
+    RunIn(
+        TypeWater(sea, {-1.0, 0.5, 77.0, 0.0}, "w0.txt") +
+        "menu 228\ntext DisplayPressWater p0.txt\n" +
+        TypeWater(sea, {-1.0, 0.5, 77.0, 5.0}, "w5.txt") +
+        "menu 228\ntext DisplayPressWater p5.txt\n" +
+        TypeWater({"acid water", {{"Ca", 200}, {"Na", 5000}, {"Cl", 5000}, {"HCO3", 3000}}, 1.005},
+                  {4.5, 0.0, 77.0, 14.696}, "acid.txt") +
+        "menu 228\ntext DisplayPressWater pacid.txt\n");
+    for (const char* name : {"0", "5"}) {
+        const std::string page = Read(std::string("w") + name + ".txt");
+        EXPECT_GE(PageValue(page, "Pressure("), 0.5 * 14.696 * 0.999) << page;
+        EXPECT_NEAR(PageValue(page, "pCO2("), 0.5, 0.0025) << page;
+        const std::string points = Read(std::string("p") + name + ".txt");
+        const std::vector<double> psia = PageRow(points, "Pressure(");
+        const std::vector<double> atm = PageRow(points, "pCO2(");
+        ASSERT_EQ(psia.size(), 7u) << points;
+        ASSERT_EQ(atm.size(), 7u) << points;
+        for (size_t k = 0; k < 7; ++k)
+            EXPECT_LE(atm[k] * 14.696, psia[k] * 1.001) << "point " << k << "\n" << points;
+    }
+    const std::string acid = Read("acid.txt"), acidPoints = Read("pacid.txt");
+    EXPECT_NE(acid.find("pCO2(atm)                   N/A"), std::string::npos) << acid;
+    for (double v : PageRow(acidPoints, "pCO2(")) EXPECT_TRUE(std::isnan(v)) << acidPoints;
 }
