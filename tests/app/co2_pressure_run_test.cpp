@@ -423,4 +423,32 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
     const std::string acid = Read("acid.txt"), acidPoints = Read("pacid.txt");
     EXPECT_NE(acid.find("pCO2(atm)                   N/A"), std::string::npos) << acid;
     for (double v : PageRow(acidPoints, "pCO2(")) EXPECT_TRUE(std::isnan(v)) << acidPoints;
+
+    // That water typed at pH 14 and 572 F (marked) as the injection water
+    // beside a formation water: each mix shows the conductivity of its own
+    // calculation, never a share of the marked water's stored 1.6e23
+    // (before: 2.6e22 to 1.3e23 micromhos/cm beside the formation water's
+    // 272,905, and resistivities below 0.001).
+    RunIn(
+        "dialog 80 set 407 14\ndialog 80 set 400 200\ndialog 80 set 404 5000\n"
+        "dialog 80 set 414 5000\ndialog 80 set 419 3000\ndialog 80 set 427 572\n"
+        "dialog 80 set 429 14.696\ndialog 80 set 428 1.005\ndialog 80 press 1\nmenu 1031\n"
+        "dialog 80 set 407 6.5\ndialog 80 set 400 2809\ndialog 80 set 401 504\n"
+        "dialog 80 set 402 252\ndialog 80 set 403 574\ndialog 80 set 404 29370\n"
+        "dialog 80 set 405 372\ndialog 80 set 414 52360\ndialog 80 set 419 496\n"
+        "dialog 80 set 427 200\ndialog 80 set 429 3000\ndialog 80 set 428 1.06\n"
+        "dialog 80 press 1\nmenu 1032\nmenu 1042\ntext DisplayCycledWater m.txt\n");
+    const std::string mix = Read("m.txt");
+    const std::vector<double> conductivity = PageRow(mix, "Calc. Conductivity");
+    const std::vector<double> resistivity = PageRow(mix, "Calc. Resistivity");
+    ASSERT_EQ(conductivity.size(), 7u) << mix;
+    ASSERT_EQ(resistivity.size(), 7u) << mix;
+    for (size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(std::isnan(conductivity[k]), std::isnan(resistivity[k])) << k << "\n" << mix;
+        if (!std::isnan(conductivity[k])) {
+            EXPECT_GT(conductivity[k], 1.0e4) << k << "\n" << mix;
+            EXPECT_LT(conductivity[k], 1.0e6) << k << "\n" << mix;
+            EXPECT_GT(resistivity[k], 1.0) << k << "\n" << mix;
+        }
+    }
 }
