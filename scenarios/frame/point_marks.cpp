@@ -18,6 +18,14 @@ constexpr double kHighestPh = 14.0;
 // than that is dissolved solids.
 constexpr double kMgPerKg = 1.0e6;
 constexpr double kDensestWater = 2.5;  // the densest the forms take
+// Dissolved solids hold at least the chloride (mg/L against mg/L; a chloride in
+// meq/L is a smaller number still), less a margin for a basis of mg/kg.
+constexpr double kLeastShareOfChloride = 0.9;
+// A pH whose own hydrogen or hydroxide ion reaches this (mol/L) can outweigh
+// a water's ions; a balance that raised the typed chloride or sodium by more
+// than this share then made another water.
+constexpr double kLeastIonOfPh = 0.01;
+constexpr double kBalanceShare = 0.1;
 // CO2 dissolves about 3,400 mg/L an atmosphere near freezing; twice that is
 // far past it. A water saturated under liquid CO2 holds about half of the cap.
 constexpr double kCo2PerAtm = 2.0 * 3400.0;
@@ -49,6 +57,10 @@ bool BeyondAnyWater(const PointFigures& p) {
     if (p.conductivity > kMostConductivity) return true;
     const double gravity = p.gravity > 0.0 && std::isfinite(p.gravity) ? p.gravity : kDensestWater;
     if (p.tds > gravity * kMgPerKg) return true;
+    // Its dissolved solids hold its chloride: a calculation that came to less
+    // lost the water it was given.
+    if (p.tds > 0.0 && std::isfinite(p.chloride) && p.tds < kLeastShareOfChloride * p.chloride)
+        return true;
     // A dissolved CO2 that no gas over the water holds has no partial pressure.
     if (std::isnan(p.gasAtm)) return true;
     const double atm = std::isfinite(p.pressureAtm) ? std::max(1.0, p.pressureAtm) : 1.0;
@@ -71,8 +83,8 @@ PointFigures FiguresOfPoint(const float* analysis, const float* results, float d
         IsNotCalculated(analysis[AE::kPco2])
             ? NAN
             : (units.gasCo2 <= 3 ? PressureInBar(analysis[AE::kPco2], units.gasCo2) : 0.0);
-    return {analysis[AE::kPh], results[35],   analysis[AE::kDensity],     dissolvedCo2,
-            total / 1.01325,   gas / 1.01325, analysis[AE::kConductivity]};
+    return {analysis[AE::kPh], results[35],   analysis[AE::kDensity],      dissolvedCo2,
+            total / 1.01325,   gas / 1.01325, analysis[AE::kConductivity], analysis[AE::kChloride]};
 }
 
 void MarkAnalysisNotCalculated(float* analysis, GivenConditions given) {
@@ -144,7 +156,8 @@ void MarkWaterAnalysisNotCalculated(float* analysis, const float* entered) {
 std::string WaterNotCalculatedText(const std::string& water) {
     return water +
            " could not be calculated: it came to figures no water holds (a pH outside 0 to 14, "
-           "dissolved solids past its own mass, or dissolved CO2 far past what its gas "
+           "dissolved solids past its own mass or below its chloride, or dissolved CO2 far past "
+           "what its gas "
            "dissolves or more than any gas over it holds). Its pages show N/A; please check the "
            "water's analysis.";
 }
@@ -157,15 +170,49 @@ bool TellWaterIfNotCalculated(win::HWND owner, const std::string& water, const f
     return true;
 }
 
-std::string PointsNotCalculatedText(int marked, int points) {
+std::string PhOutweighsIonsText(const std::string& water, const float* typed,
+                                const float* balanced) {
+    if (typed == nullptr || balanced == nullptr) return {};
+    const double ph = typed[AE::kPh];
+    if (NoNumber(ph) || !(ph > 0.0) || ph > kHighestPh) return {};
+    const double hydrogen = std::pow(10.0, -ph);
+    const double hydroxide = std::pow(10.0, ph - kHighestPh);
+    const bool acid = hydrogen >= hydroxide;
+    if (std::max(hydrogen, hydroxide) < kLeastIonOfPh) return {};
+    const int e = acid ? AE::kChloride : AE::kSodium;
+    const double before = typed[e];
+    const double after = balanced[e];
+    if (NoNumber(after) || !(after > (1.0 + kBalanceShare) * before)) return {};
     char text[512];
     std::snprintf(text, sizeof text,
-                  "%d of the %d points could not be calculated: the water came to figures no "
-                  "water holds (a pH outside 0 to 14, dissolved solids past its own mass, or "
-                  "dissolved CO2 far past what its gas dissolves or more than any gas over it "
-                  "holds). They show N/A and are left "
-                  "out of the graphs; please check the water's analysis.",
-                  marked, points);
+                  "%s: its pH of %.4g holds %.3g mol/L of %s ion, which its typed ions do not "
+                  "offset; its charge balance raised its %s from %.6g to %.6g. Its figures are "
+                  "those of that water; please check the pH.",
+                  water.c_str(), ph, acid ? hydrogen : hydroxide, acid ? "hydrogen" : "hydroxide",
+                  acid ? "chloride" : "sodium", before, after);
+    return text;
+}
+
+bool TellIfPhOutweighsIons(win::HWND owner, const std::string& water, const float* typed,
+                           const float* balanced) {
+    const std::string text = PhOutweighsIonsText(water, typed, balanced);
+    if (text.empty()) return false;
+    (void)DriverMessageBox(owner, text.c_str(), DriverText::kWarningCaption,
+                           win::MB_OK | win::MB_ICONINFORMATION);
+    return true;
+}
+
+std::string PointsNotCalculatedText(int marked, int points) {
+    char text[512];
+    std::snprintf(
+        text, sizeof text,
+        "%d of the %d points could not be calculated: the water came to figures no "
+        "water holds (a pH outside 0 to 14, dissolved solids past its own mass or below its "
+        "chloride, or "
+        "dissolved CO2 far past what its gas dissolves or more than any gas over it "
+        "holds). They show N/A and are left "
+        "out of the graphs; please check the water's analysis.",
+        marked, points);
     return text;
 }
 

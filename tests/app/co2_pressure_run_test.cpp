@@ -451,4 +451,43 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
             EXPECT_GT(resistivity[k], 1.0) << k << "\n" << mix;
         }
     }
+
+    // Sea water with its pH typed 0.657 for 6.57: 0.22 mol/L of hydrogen ion
+    // its ions do not offset. The user is told what the balance made of it,
+    // and Vary pH shows no point whose dissolved solids fall below the
+    // chloride it holds (before: nothing told, chloride 30,720 for the typed
+    // 19,400, and six points shown with a T.D.S. of 74 and a conductivity of
+    // 116). Typed at 6.57 it is told nothing and every point is a water.
+    const std::pair<int, double> slipWater[] = {
+        {400, 400},   {401, 1290}, {402, 0.2},   {403, 8},   {404, 10760}, {405, 390},
+        {406, 0.17},  {408, 300},  {410, 0.05},  {411, 0.3}, {412, 0.01},  {413, 4.5},
+        {414, 19400}, {415, 2710}, {419, 142},   {421, 0},   {422, 6},     {423, 0.06},
+        {424, 0.4},   {425, 1.3},  {426, 0.7},   {427, 77},  {428, 1.025}, {429, 29.4},
+        {460, 1000},  {466, 10},   {467, 2},     {468, 1},   {469, 1},     {470, 0.05},
+        {471, 0.02},  {472, 65},   {473, 0.01},  {479, 10},  {480, 5},     {497, 0.2},
+        {643, 5},     {821, 0},    {822, 0.0005}};
+    for (double ph : {0.657, 6.57}) {
+        SCOPED_TRACE(ph);
+        std::ostringstream typed;
+        typed << "dialog 80 set " << kFieldPh << " " << ph << "\n";
+        for (const auto& [field, value] : slipWater)
+            typed << "dialog 80 set " << field << " " << value << "\n";
+        RunIn(typed.str() +
+              "dialog 80 press 1\nmenu 1030\nmenu 1038\ntext DisplaypHWater slipph.txt\n");
+        const bool slip = ph < 1.0;
+        EXPECT_EQ(Log().find("its charge balance raised its chloride") != std::string::npos, slip)
+            << Log();
+        const std::string points = Read("slipph.txt");
+        const std::vector<double> tds = PageRow(points, "Calculated T.D.S.");
+        const std::vector<double> chloride = PageRow(points, "Chloride(");
+        ASSERT_EQ(tds.size(), 7u) << points;
+        ASSERT_EQ(chloride.size(), 7u) << points;
+        for (size_t k = 0; k < 7; ++k) {
+            if (!std::isnan(tds[k])) {
+                EXPECT_GT(tds[k], chloride[k]) << k << "\n" << points;
+            } else {
+                EXPECT_TRUE(slip) << k << "\n" << points;
+            }
+        }
+    }
 }
