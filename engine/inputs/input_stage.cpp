@@ -26,7 +26,6 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
     ApplyPhLinearConstants(startPh, out.reactionK);
 
     LoadPressure(context.units, analysis, in);
-    RaiseToGasPressure(context, analysis, in);
     ApplyPressureCorrections(in.temperatureC, in.temperatureK, in.pressureBar, out.reactionLogK,
                              out.reactionK);
     FirstActivityCoefficients(in.sqrtIonicStrength, out.water.debyeA, out.water.debyeB,

@@ -20,18 +20,14 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
     in.pressureBar = psia * kBarPerPsia;
 }
 
-void RaiseToGasPressure(const InputStageContext& context, WaterAnalysis& analysis,
-                        EngineInputs& in) {
-    const unsigned gasCode = context.units.code[UnitItem::kGasCo2];
-    if (gasCode > 3) return;  // a share of the gas: never above its whole
+float PressureUnderItsGas(const UnitCodes& units, const float* values) {
+    const float pressure = values[AnalysisElement::kPressure];
+    const unsigned gasCode = units.code[UnitItem::kGasCo2];
+    if (gasCode > 3) return pressure;  // a share of the gas: never above its whole
+    const unsigned code = units.code[UnitItem::kPressure];
+    const double psia = PressureToPsia(pressure, code);
     const double atm =
-        PartialPressureToAtm(analysis.values[AnalysisElement::kPco2], gasCode, in.pressureBar);
-    if (!(atm > in.pressureAtm) || !(atm < 1.0e30)) return;
-    const double psia = atm / kAtmPerPsia;
-    in.pressureRaised = 1;
-    analysis.values[AnalysisElement::kPressure] =
-        ClampToFloat(PsiaToPressureUnit(psia, context.units.code[UnitItem::kPressure]));
-    in.pressurePsia = psia;
-    in.pressureAtm = atm;
-    in.pressureBar = psia * kBarPerPsia;
+        PartialPressureToAtm(values[AnalysisElement::kPco2], gasCode, psia * kBarPerPsia);
+    if (!(atm / kAtmPerPsia > psia) || !(atm < 1.0e30)) return pressure;
+    return ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
 }

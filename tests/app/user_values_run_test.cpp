@@ -253,11 +253,8 @@ TEST_F(UserValuesRun, ConcentrationsAtTheCeilingKeepItThroughAChangeOfUnits) {
         int scroll;        // its unit's scroll bar in the units dialog
         double molarMass;  // per charge pair: 100.09 mg of CaCO3 per this many mg
     };
-    const Ion ions[] = {{400, 400, 40.08},
-                        {470, 470, 54.94},
-                        {471, 471, 65.38},
-                        {424, 506, 0.0},
-                        {497, 497, 88.02}};
+    const Ion ions[] = {{400, 400, 40.08}, {470, 470, 54.94}, {471, 471, 65.38},
+                        {424, 506, 0.0},   {497, 497, 88.02}};
     std::string typed, change, undo, read;
     for (const Ion& i : ions) {
         typed += "dialog 80 set " + std::to_string(i.field) + " 1000000\n";
@@ -514,12 +511,12 @@ TEST_F(UserValuesRun, TheCorrosionTargetIsKeptAcrossTheThreeForms) {
         std::filesystem::remove(folder / "C.KRV");
         std::string script = kSeaWater + "dialog 80 set 643 5\n" + OkAndOpen(*first);
         for (const Form* other : forms)
-            if (other != first) script += "dialog 80 read 643\n" + kSeaWater + OkAndOpen(*other);
+            if (other != first)
+                script += "dialog 80 read 643\n" + kSeaWater + OkAndOpen(*other);
         const std::string readFirst =
             "dialog 80 read 643\ndialog 80 press 2\nmenu " + std::to_string(first->menu) + "\n";
         script += readFirst + "file \\C.KRV\nmenu 1022\nmenu 1019\nfile \\C.KRV\nmenu 1020\n" +
-                  readFirst +
-                  "answer no Data has been modified\nanswer no Did you wish to leave data\n";
+                  readFirst + "answer no Data has been modified\nanswer no Did you wish to leave data\n";
         ASSERT_EQ(Run(script), 0) << Log();
         EXPECT_TRUE(Logged("FILE SUCCESSFULLY RESTORED!")) << Log();
         const std::vector<std::string> shown = Reads(643);
@@ -609,12 +606,10 @@ std::vector<Field> EveryField(int water, bool multiMix, Water kind, const UnitSe
     // Beside the largest pH or pH2S no water holds an alkalinity its sulfide
     // does not outweigh, and the forms refuse one that types it: those waters
     // are typed without alkalinity.
-    const bool noAlkalinity =
-        kind == Water::kLargest || kind == Water::kTopConditions || kind == Water::kLeast;
+    const bool noAlkalinity = kind == Water::kLargest || kind == Water::kTopConditions ||
+                              kind == Water::kLeast;
     std::vector<Field> f = {
-        {407, largest    ? "14"
-              : computed ? "3"
-                         : "8.1"},
+        {407, largest ? "14" : computed ? "3" : "8.1"},
         {400, "40" + k},
         {401, "1290"},
         {402, "0.2"},
@@ -628,9 +623,7 @@ std::vector<Field> EveryField(int water, bool multiMix, Water kind, const UnitSe
         {413, "4.5"},
         {414, "19400"},
         {415, "2710"},
-        {419, computed       ? "15000"
-              : noAlkalinity ? "0"
-                             : "142"},
+        {419, computed ? "15000" : noAlkalinity ? "0" : "142"},
         {420, ""},
         {544, ""},
         {421, computed ? "1000" : "0.5"},
@@ -644,8 +637,8 @@ std::vector<Field> EveryField(int water, bool multiMix, Water kind, const UnitSe
         {428, kind == Water::kLeast ? u.least[1] : u.density[end]},
         // The multi-mix input shows its default, 1, for a pressure left blank.
         {429, kind == Water::kTopConditions && !multiMix ? ""
-              : computed                                 ? u.pressure[0]
-                                                         : u.pressure[end]},
+              : computed                               ? u.pressure[0]
+                                                       : u.pressure[end]},
         {822, computed ? "" : u.pco2[gasEnd]},
         // In the first set the CO2 stands alone: beside 1,000 atm of H2S, the
         // sulfide calculated from it, a water's litre is mostly solids and holds
@@ -699,8 +692,7 @@ std::string UndoUnits(const std::string& steps) {
             continue;
         }
         const size_t down = line.find(" down ");
-        if (down != std::string::npos)
-            undo += line.substr(0, down) + " up " + line.substr(down + 6) + "\n";
+        if (down != std::string::npos) undo += line.substr(0, down) + " up " + line.substr(down + 6) + "\n";
     }
     return undo;
 }
@@ -708,9 +700,8 @@ std::string UndoUnits(const std::string& steps) {
 class EveryFieldRun : public UserValuesRun {
   protected:
     void TypeSaveAndOpen(Water kind);
-    std::vector<float> computedPco2_;                       // the surface water's, set by set
-    std::vector<float> storedAcidity_;                      // likewise, its acidity as calculated
-    std::vector<std::pair<float, float>> storedPressures_;  // its pressure and pCO2, atm
+    std::vector<float> computedPco2_;  // the surface water's, set by set
+    std::vector<float> storedAcidity_;  // likewise, its acidity as calculated
 };
 
 // In each set of units: types every field of the four forms (the multi-mix
@@ -759,7 +750,8 @@ void EveryFieldRun::TypeSaveAndOpen(Water kind) {
         EXPECT_EQ(Log().find("The units were not changed.") != std::string::npos, refused) << Log();
         if (!back.empty() && !refused) {
             Fresh();
-            ASSERT_EQ(Run("file \\BACK.KRV\nmenu 1020\nanswer no Did you wish to leave data\n"), 0)
+            ASSERT_EQ(Run("file \\BACK.KRV\nmenu 1020\nanswer no Did you wish to leave data\n"),
+                      0)
                 << Log();
             EXPECT_NE(Log().find("FILE SUCCESSFULLY RESTORED!"), std::string::npos) << Log();
         }
@@ -767,8 +759,6 @@ void EveryFieldRun::TypeSaveAndOpen(Water kind) {
             const std::vector<uint8_t> file = Bytes("ALL.KRV");
             ASSERT_EQ(file.size(), 203243u);
             storedAcidity_.push_back(bytes::GetF32(file.data() + 4402 + 4 * E::kAcidity));
-            storedPressures_.push_back({bytes::GetF32(file.data() + 4402 + 4 * E::kPressure),
-                                        bytes::GetF32(file.data() + 4402 + 4 * E::kPco2)});
         }
         if (kind == Water::kComputedGas) {
             // The surface water's pCO2 and pH2S as calculated: above 1,000
@@ -862,10 +852,10 @@ TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
 }
 
 // The partial pressures at the top of their fields in a water of pH 8.1
-// (the first set's pH2S its everyday one): the calculation takes the water,
-// its pressure left blank, at the gas's 1,000 atm (no gas stands over a water
-// at more than its pressure; before, 0.03 atm under 1,000 atm of CO2), stores
-// the dissolved CO2 its gas and flows give, and the file opens
+// (the first set's pH2S its everyday one): the calculation stores the
+// tens of thousands of mg/L of dissolved CO2 that 1,000 atm of the dense gas
+// puts in (its fugacity less than half its pressure, the liquid pressed to
+// the gas's pressure), and the file opens
 // (seen failing: "record 18 (surface water analysis): Acidity (1.03198e+06) is
 // above 1,000,000" for 500 atm; "Hydrogen sulfide" for 300 atm of H2S; a
 // well station whose results pass came to no number stored its pCO2 in kPa
@@ -874,9 +864,7 @@ TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
 TEST_F(EveryFieldRun, TheLargestPartialPressuresComeBack) {
     TypeSaveAndOpen(Water::kTopConditions);
     ASSERT_EQ(storedAcidity_.size(), std::size(kUnitSets));
-    EXPECT_GT(storedAcidity_[0], 0.0f) << "1,000 atm of CO2";
-    EXPECT_NEAR(storedPressures_[0].first, 1000.0f, 1.0f) << "1,000 atm of CO2";
-    EXPECT_EQ(storedPressures_[0].second, 1000.0f) << "1,000 atm of CO2";
+    EXPECT_GT(storedAcidity_[0], 5.0e4f) << "1,000 atm of CO2";
 }
 
 // The least temperature and density each unit takes: the file opens, every
@@ -892,9 +880,9 @@ TEST_F(EveryFieldRun, TheLeastValueOfEachFieldComesBack) {
 // flow, and phosphate at 1,000,000 mg/L in a water of 1.05 g/mL under Vary
 // Pressure (its not-applicable results are the engine's bound times the
 // density), at pH 2.5, where so much phosphate carries no more alkalinity than
-// the water's bicarbonate (at sea water's 8.1 the form refuses it). Each file opens again, OK on
-// the unchanged form takes it, and the water's and the profile's pages read as before the save,
-// with no dissolved CO2 the calculation ran away with.
+// the water's bicarbonate (at sea water's 8.1 the form refuses it). Each file opens again, OK on the unchanged form takes it, and the
+// water's and the profile's pages read as before the save, with no dissolved
+// CO2 the calculation ran away with.
 TEST_F(EveryFieldRun, WatersAtTheCalculationsEdgeComeBack) {
     const std::string pages = "text DisplayMUWater w.txt\nmenu 228\ntext DisplayPressWater p.txt\n";
     // The reopened water through OK on its unchanged form.
@@ -1096,8 +1084,7 @@ TEST_F(EveryFieldRun, AnEditOfOneShownDigitOfEachFieldIsTaken) {
         std::vector<std::string> reads;
         for (const Field& f : fields) reads.push_back("read " + std::to_string(f.control));
         reads.push_back("press 2");
-        const std::string readAll =
-            Steps(*form, reads) + "menu " + std::to_string(form->menu) + "\n";
+        const std::string readAll = Steps(*form, reads) + "menu " + std::to_string(form->menu) + "\n";
         const std::string quit =
             "answer no Data has been modified\nanswer no Did you wish to leave data\n";
         Fresh();
@@ -1119,8 +1106,8 @@ TEST_F(EveryFieldRun, AnEditOfOneShownDigitOfEachFieldIsTaken) {
         for (size_t i = 0; i < after.size(); ++i) {
             const double want = ShownNumber(edited[i]);
             EXPECT_NEAR(ShownNumber(after[i].second), want, 1e-9 * std::fabs(want))
-                << after[i].first << ": shown \"" << shown[i].second << "\", typed \"" << edited[i]
-                << "\", read \"" << after[i].second << "\"";
+                << after[i].first << ": shown \"" << shown[i].second << "\", typed \""
+                << edited[i] << "\", read \"" << after[i].second << "\"";
         }
     }
 }
@@ -1154,10 +1141,9 @@ TEST_F(UserValuesRun, AFileSavedAfterNewIsTheFileOfAFreshStart) {
         "dialog 80 press 1278\ndialog 80 press 1\nmenu 1030\n"
         "dialog 80 press 1279\ndialog 80 set 394 INJ-SECRET\ndialog 80 set 414 45000\n"
         "dialog 80 set 400 2000\ndialog 80 press 1\nmenu 1031\n";
-    const std::string small =
-        "dialog 80 set 394 NEW\ndialog 80 set 407 7.5\n"
-        "dialog 80 set 400 100\ndialog 80 set 414 300\n"
-        "dialog 80 set 419 50\ndialog 80 press 1\nmenu 1030\n";
+    const std::string small = "dialog 80 set 394 NEW\ndialog 80 set 407 7.5\n"
+                              "dialog 80 set 400 100\ndialog 80 set 414 300\n"
+                              "dialog 80 set 419 50\ndialog 80 press 1\nmenu 1030\n";
     struct Case {
         const char* name;
         std::string before;  // the work before, which the file must not hold
@@ -1166,8 +1152,8 @@ TEST_F(UserValuesRun, AFileSavedAfterNewIsTheFileOfAFreshStart) {
     const Case cases[] = {
         {"New after a copied water", secret + "answer no Data has been modified\nmenu 1019\n",
          small},
-        {"New after the multi-mix",
-         std::string(kTwoWaterMultiMix) + secret + "answer no Data has been modified\nmenu 1019\n",
+        {"New after the multi-mix", std::string(kTwoWaterMultiMix) + secret +
+                                        "answer no Data has been modified\nmenu 1019\n",
          small},
         {"an ID shortened and a description cleared",
          kSeaWater + "dialog 80 set 394 WELL-12345\ndialog 80 set 399 Client X well\n"
@@ -1190,9 +1176,8 @@ TEST_F(UserValuesRun, AFileSavedAfterNewIsTheFileOfAFreshStart) {
         Fresh();
         // The fresh start types the final water on an empty form.
         const std::string fresh = c.typing.find("W1") != std::string::npos
-                                      ? kSeaWater +
-                                            "dialog 80 set 394 W1\ndialog 80 press 1\n"
-                                            "menu 1030\n"
+                                      ? kSeaWater + "dialog 80 set 394 W1\ndialog 80 press 1\n"
+                                                    "menu 1030\n"
                                       : c.typing;
         ASSERT_EQ(Run(fresh + "file \\F.KRV\nmenu 1022\n"), 0) << Log();
         EXPECT_EQ(workfilebytes::Differences(after, Read("F.KRV")), "");
