@@ -79,8 +79,8 @@ struct InputStageContext {
     // its own temperature (user's unit).
     const float* sulfideWater;
     float entryTemperature;
-    float blendDissolvedCo2;       // mg/L, while balanceHold is set
-    const float* organicAcidsMgL;  // acetic, propionic, butyric, valeric
+    float blendDissolvedCo2;            // mg/L, while balanceHold is set
+    const float* organicAcidsMgL;       // acetic, propionic, butyric, valeric
     const SpeciesTable& species;
 };
 
@@ -108,8 +108,8 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,
 // the Henry constant of CO2 and the carbon dioxide taken from pCO2.
-void LoadGasInputs(const InputStageContext& context, WaterAnalysis& analysis, SpeciesRecord* state,
-                   EngineInputs& in, GasFlowTotals& flows);
+void LoadGasInputs(const InputStageContext& context, WaterAnalysis& analysis,
+                   SpeciesRecord* state, EngineInputs& in, GasFlowTotals& flows);
 
 struct WaterConstants;
 

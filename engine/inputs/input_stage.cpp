@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_state.h"
-#include "engine/inputs/engine_inputs.h"
 #include "engine/tables/constants_records.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/tables/equilibrium_constants.h"
 #include "engine/tables/temperature_functions.h"
 #include "engine/tables/thermo_tables.h"
@@ -21,8 +21,8 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
     out.waterActivityResult = ClampToFloat(in.waterActivity);
 
     ApplyLogK25Resets(out.reactions);
-    ComputeConstantsAtTemperature(in.temperatureC, in.temperatureK, out.reactions, out.reactionLogK,
-                                  out.reactionK, out.water, out.kwResult);
+    ComputeConstantsAtTemperature(in.temperatureC, in.temperatureK, out.reactions,
+                                  out.reactionLogK, out.reactionK, out.water, out.kwResult);
     ApplyPhLinearConstants(startPh, out.reactionK);
 
     LoadPressure(context.units, analysis, in);

@@ -119,9 +119,10 @@ void SettlePointDose(DriverContext& c, float startPh, float targetPh, float& aci
 }
 
 void KeepPhControlFields(const float* working, float* row) {
-    constexpr int kFields[] = {AE::kAcidity,   AE::kMAlkalinity, AE::kPAlkalinity, AE::kBicarbonate,
-                               AE::kCarbonate, AE::kAlkalinity,  AE::kCalcium,     AE::kSodium,
-                               AE::kPotassium, AE::kSulfate,     AE::kChloride};
+    constexpr int kFields[] = {AE::kAcidity,     AE::kMAlkalinity, AE::kPAlkalinity,
+                               AE::kBicarbonate, AE::kCarbonate,   AE::kAlkalinity,
+                               AE::kCalcium,     AE::kSodium,      AE::kPotassium,
+                               AE::kSulfate,     AE::kChloride};
     for (int e : kFields) row[e] = working[e];
 }
 
