@@ -38,7 +38,8 @@ constexpr double kLeastSlope = 1e-3;
 // a CO2 that rises when a water is heated past 150 C.)
 double TemperatureLine(double t) {
     const double k = t + 273.15;
-    return -(108.3865 + 0.01985076 * k - 6919.53 / k - 40.45154 * std::log10(k) + 669365.0 / (k * k));
+    return -(108.3865 + 0.01985076 * k - 6919.53 / k - 40.45154 * std::log10(k) +
+             669365.0 / (k * k));
 }
 
 // The real roots of z^3 + a2 z^2 + a1 z + a0; their count.
@@ -133,11 +134,34 @@ double GasAboveWaterTerm(double pressurePsia, double pco2Atm, double temperature
     return PressureTerm(gas, temperatureK) - PressureTerm(pressurePsia, temperatureK);
 }
 
+// The partial pressure (atm) past which a gas above the water's pressure
+// dissolves less for more: ln f rises with ln p by the compressibility factor,
+// the term of the gas above the water by V p / RT, and the two meet where the
+// gas's molar volume has shrunk to the partial molar volume of dissolved CO2
+// (near 2,000 atm at 25 C). The equation of state gives that pressure
+// directly; at or below the water's own pressure the term is nought, so the
+// peak is never below it. Infinite where no water's pressure is given.
+double PeakPressure(double pressurePsia, double temperatureK) {
+    const double waterAtm = pressurePsia / kPsiaPerAtm;
+    if (!std::isfinite(waterAtm)) return INFINITY;
+    // The volume in L/mol at which d ln f / d p equals the term's V / RT.
+    const double v = kCo2PartialMolarVolume * kBarPerPsia * kPsiaPerAtm / kRBarCm3 * kRLiterAtm;
+    const double kappa = 0.37464 + 1.54226 * kAcentric - 0.26992 * kAcentric * kAcentric;
+    const double root = 1.0 + kappa * (1.0 - std::sqrt(temperatureK / kCriticalK));
+    const double a =
+        0.45724 * kRLiterAtm * kRLiterAtm * kCriticalK * kCriticalK / kCriticalAtm * root * root;
+    const double b = 0.07780 * kRLiterAtm * kCriticalK / kCriticalAtm;
+    const double peak = kRLiterAtm * temperatureK / (v - b) - a / (v * v + 2.0 * b * v - b * b);
+    return std::isfinite(peak) ? std::fmax(peak, waterAtm) : INFINITY;
+}
+
 // The partial pressure whose ln(p phi(p)) less the term of the gas above the
-// water is `target`: ln f rises with ln p by the compressibility factor, the
-// term by V p / RT, which stays the smaller up to some thousand atm. Newton's
-// steps in ln p from the ideal gas's root, which settle in a few; where a step
-// finds no rising slope or they do not settle, bracketed and bisected in ln p.
+// water is `target`, on the rising side of that function: Newton's steps in
+// ln p from the ideal gas's root, which settle in a few (d ln f / d ln p is the
+// compressibility factor, the term's slope V p / RT); where a step finds no
+// rising slope or they do not settle, bracketed below the function's peak and
+// bisected in ln p. NaN where the target is above the peak: no gas holds that
+// much CO2 in the water.
 double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     const auto g = [&](double lnP) {
         const double p = std::exp(lnP);
@@ -161,10 +185,12 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
         x -= step;
         if (std::fabs(step) < kNewtonSettled) return std::exp(x);
     }
-    double low = target - 1.0;
-    double high = target + 1.0;
+    const double lnPeak = std::log(PeakPressure(pressurePsia, temperatureK));
+    if (std::isfinite(lnPeak) && !(g(lnPeak) >= target)) return NAN;
+    double low = std::fmin(target - 1.0, lnPeak);
+    double high = std::fmin(target + 1.0, lnPeak);
     for (int k = 0; k < 40 && g(low) > target; ++k) low -= 1.0;
-    for (int k = 0; k < 40 && g(high) < target; ++k) high += 1.0;
+    for (int k = 0; k < 40 && g(high) < target; ++k) high = std::fmin(high + 1.0, lnPeak);
     for (int k = 0; k < 100 && high - low > 1e-12; ++k) {
         const double mid = 0.5 * (low + high);
         if (g(mid) < target) {

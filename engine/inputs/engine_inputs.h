@@ -100,6 +100,10 @@ double LoadEngineInputs(const InputStageContext& context, WaterAnalysis& analysi
 // of water at the calculation's temperature when it is below it (element 38 then holds
 // the raised pressure in the user's unit and pressureRaised is 1).
 void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs& in);
+// No gas stands over a water at more than the water's pressure: the pressure
+// (element 38, user's unit) of a water under its pCO2 (element 39), raised to
+// that partial pressure where it is held in a unit of pressure and above.
+[[nodiscard]] float PressureUnderItsGas(const UnitCodes& units, const float* values);
 
 // Whether a water at `pressure` (element 38, in the user's unit) and `temperature`
 // (element 15) stands at no more than the saturation pressure of water there: a

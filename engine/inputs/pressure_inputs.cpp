@@ -30,3 +30,15 @@ bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units)
     const double psia = PressureToPsia(pressure, units.code[UnitItem::kPressure]);
     return !(psia > saturationPsia * (1.0 + kRaisedPressureRounding));
 }
+
+float PressureUnderItsGas(const UnitCodes& units, const float* values) {
+    const float pressure = values[AnalysisElement::kPressure];
+    const unsigned gasCode = units.code[UnitItem::kGasCo2];
+    if (gasCode > 3) return pressure;  // a share of the gas: never above its whole
+    const unsigned code = units.code[UnitItem::kPressure];
+    const double psia = PressureToPsia(pressure, code);
+    const double atm =
+        PartialPressureToAtm(values[AnalysisElement::kPco2], gasCode, psia * kBarPerPsia);
+    if (!(atm / kAtmPerPsia > psia) || !(atm < 1.0e30)) return pressure;
+    return ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+}

@@ -9,6 +9,7 @@
 #include "engine/balancing/balancing.h"
 #include "engine/balancing/balancing_records.h"
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/inputs/treatment_inputs.h"
 #include "engine/pipeline/engine_state_copy.h"
@@ -390,6 +391,14 @@ RunGas PrepareFullCalculation(PipelineRun& run) {
         if (run.water.analysis != nullptr) run.water.analysis->values[AnalysisElement::kPco2] = 0.0f;
     }
     const bool typedByGas = TypedByItsGas(run.water);
+    // No gas stands over a water at more than its pressure: a water typed by
+    // a pCO2 above the pressure typed is at its gas's pressure.
+    if (typedByGas) {
+        const float pressure = PressureUnderItsGas(unitCodes, currentAnalysis.values);
+        currentAnalysis.values[AnalysisElement::kPressure] = pressure;
+        if (run.water.analysis != nullptr)
+            run.water.analysis->values[AnalysisElement::kPressure] = pressure;
+    }
     // A water that comes without a pCO2 shows the gas of its CO2 at its own
     // temperature and pressure, not the one the 25 C reference pass derived.
     const bool gasDerived = !(currentAnalysis.values[AnalysisElement::kPco2] > 0.0f);

@@ -187,11 +187,12 @@ void WriteReferenceValues(const SpeciatedWater& w, unsigned pco2Code, double pre
 
     // Partial pressure of CO2 in equilibrium with the water: the gas whose fugacity
     // a(CO2) times the Henry constant is. An analysis without a pCO2 takes it, in
-    // the user's unit.
-    const double pco2 = Co2PressureOfActivity(w.A(Ion::kCO2), w.co2HenryLog, w.pressurePsia,
-                                              w.temperatureK);
+    // the user's unit; where no gas over the water holds its CO2 the output is
+    // the mark of a figure not computed and the analysis keeps none (0).
+    const double pco2 =
+        Co2PressureOfActivity(w.A(Ion::kCO2), w.co2HenryLog, w.pressurePsia, w.temperatureK);
     out.outputs.pco2Atm = PlainToFloat(pco2);
-    if (v[kPco2] == 0.0f && out.outputs.pco2Atm != 0.0f)
+    if (v[kPco2] == 0.0f && out.outputs.pco2Atm != 0.0f && std::isfinite(pco2))
         v[kPco2] = PlainToFloat(AtmToPartialPressureUnit(pco2, pco2Code, pressureBar));
     out.outputs.ph2sAtm = PlainToFloat(w.ph2sAtm);
 

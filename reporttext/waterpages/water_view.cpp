@@ -44,7 +44,7 @@ void MarkViewIfBeyond(WaterView& v) {
     static float excess[kSelectors][kMomentaryExcessCount];
     const int at = v.water >= 0 && v.water < kSelectors ? v.water : 0;
     analyses[at] = *v.analysis;
-    MarkWaterAnalysisNotCalculated(analyses[at].values);
+    MarkWaterAnalysisNotCalculated(analyses[at].values, v.enteredValues);
     MarkNotCalculated(results[at], kSaturationResultCount);
     MarkNotCalculated(excess[at], kMomentaryExcessCount);
     v.analysis = &analyses[at];

@@ -24,16 +24,24 @@ struct PointFigures {
     double gravity;       // Sp.Gr.; 0 or below: not known
     double dissolvedCo2;  // mg/L (mg/kg), as the driver keeps it
     double pressureAtm;
-    double gasAtm;  // the CO2 partial pressure where it is held as a pressure, else 0
+    double gasAtm;  // the CO2 partial pressure where it is held as a pressure, else 0;
+                    // NaN where the pCO2 is the engine's mark
     double conductivity;
+    double chloride = 0.0;  // the row's chloride, in its unit (never above the T.D.S.)
 };
 // True when no water holds the figures: a pH outside 0 to 14, dissolved
 // solids above the water's own mass (Sp.Gr. x 1e6 mg/L; 2.5 where the gravity
-// is not known), dissolved CO2 past twice 3,400 mg/L an atmosphere of the
-// water's pressure or of its CO2's own partial pressure, whichever is higher
-// (CO2 near freezing), or past 150,000 mg/L at any pressure, a conductivity
-// past ten million, or a figure that is no number or the engine's mark of one.
+// is not known) or below the chloride the water holds, dissolved CO2 past twice 3,400 mg/L an
+// atmosphere of the water's pressure or of its CO2's own partial pressure, whichever is higher (CO2
+// near freezing), or past 150,000 mg/L at any pressure, a conductivity past ten million, a figure
+// that is no number or the engine's mark of one, or a CO2 partial pressure marked as one (a
+// dissolved CO2 more than any gas over the water holds: gasAtm NaN).
 [[nodiscard]] bool BeyondAnyWater(const PointFigures& p);
+
+// True when a stored conductivity is past any water's (ten million) or no
+// number: what a water no calculation could give keeps. A blend takes no
+// share of it; it shows its own calculated conductivity instead.
+[[nodiscard]] bool ConductivityBeyondAnyWater(float conductivity);
 
 // The unit codes of the point's pressure and of its gas-phase CO2.
 struct PointUnits {
@@ -73,8 +81,8 @@ bool MarkPointIfBeyond(Table& t, int k, PointUnits units, GivenConditions given)
     if (!BeyondAnyWater(FiguresOfPoint(t.analysis[k], t.results[k], t.dissolvedCO2[k], units)))
         return false;
     MarkRowsNotCalculated(t.analysis[k], t.results[k], t.excess[k], t.corrosion[k], given);
-    for (float* v : {&t.bicarbonate[k], &t.carbonate[k], &t.dissolvedCO2[k],
-                     &t.carbonateFigure[k], &t.dose[k]})
+    for (float* v : {&t.bicarbonate[k], &t.carbonate[k], &t.dissolvedCO2[k], &t.carbonateFigure[k],
+                     &t.dose[k]})
         *v = kNotCalculated;
     return true;
 }
@@ -100,8 +108,22 @@ template <typename Table>
 // The water's analysis row as its page shows it when it is beyond any water:
 // the calculated figures marked as MarkAnalysisNotCalculated, its pH and pCO2
 // kept where they are figures a water can have (typed ones); a pH the
-// calculation found from the water's pCO2 (or predicted) is marked with them.
-void MarkWaterAnalysisNotCalculated(float* analysis);
+// calculation found from the water's pCO2 (or predicted) is marked with them,
+// and so is a pCO2 found from the water. `entered`: the values as typed (null
+// where not kept: a pCO2 is then taken as typed where the pH was found from it).
+void MarkWaterAnalysisNotCalculated(float* analysis, const float* entered);
+
+// The message for a water (named by `water`) whose typed pH carries more
+// hydrogen or hydroxide ion (0.01 mol/L or more: a pH below 2 or above 12)
+// than its typed ions offset, so that its charge balance raised the chloride
+// (sodium) it was typed with by more than a tenth; empty when it did not.
+// `typed`: the values as typed, `balanced`: as the calculation left them.
+[[nodiscard]] std::string PhOutweighsIonsText(const std::string& water, const float* typed,
+                                              const float* balanced);
+// Tells the user, owned by `owner`, when PhOutweighsIonsText has a message;
+// true when it did.
+bool TellIfPhOutweighsIons(win::HWND owner, const std::string& water, const float* typed,
+                           const float* balanced);
 
 // The message of a run that marked `marked` of its `points` points.
 [[nodiscard]] std::string PointsNotCalculatedText(int marked, int points);

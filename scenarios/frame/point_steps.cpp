@@ -127,6 +127,8 @@ void KeepPhControlFields(const float* working, float* row) {
 }
 
 void KeepPassPco2(const DriverContext& c, float pco2Atm, float (&row)[kResultRowValues]) {
+    // No gas over the water holds the pass's CO2: the point has no pCO2.
+    if (pco2Atm >= kNoPassFigure) row[AE::kPco2] = kNoPassFigure;
     if (!(pco2Atm > 0.0f) || pco2Atm >= kNoPassFigure) return;
     const uint16_t* units = c.units.units.code;
     const double totalBar = PressureInBar(row[AE::kPressure], units[UnitItem::kPressure]);
@@ -139,6 +141,8 @@ void KeepPointCarbonDioxide(const DriverContext& c, bool phGiven, float& dissolv
     dissolvedCO2 = c.out.equilibriumCarbonicAcid;
     row[AE::kAcidity] = c.out.equilibriumCarbonicAcid;
     if (phGiven) KeepPassPco2(c, c.out.pco2Atm, row);
+    // A point whose CO2 no gas over it holds has no pCO2, given or found.
+    if (c.out.pco2Atm >= kNoPassFigure) row[AE::kPco2] = kNoPassFigure;
 }
 
 void ComputeCorrosionRow(const DriverContext& c, const float (&analysis)[kResultRowValues],

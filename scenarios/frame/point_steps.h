@@ -58,8 +58,9 @@ void KeepPhControlFields(const float* working, float* row);
 
 // The CO2 partial pressure a results pass came to (`pco2Atm`), in the
 // gas-phase CO2 unit at the row's pressure, into element 39 of the row. A pass
-// whose speciation came to no number, or a figure beyond any the program
-// stores once in the unit, leaves the row the pCO2 the pass was given.
+// whose CO2 no gas holds (the engine's mark) marks the row's pCO2; a figure
+// beyond any the program stores once in the unit leaves the row the pCO2 the
+// pass was given.
 void KeepPassPco2(const DriverContext& c, float pco2Atm, float (&row)[kResultRowValues]);
 
 // The dissolved CO2 and pCO2 a point shows are those of its own calculation:

@@ -19,12 +19,12 @@
 #include "engine/speciation/speciation_records.h"
 #include "input/records.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/point_marks.h"
 #include "scenarios/mixing/mixing_grid_steps.h"
 #include "scenarios/mixing/mixing_records.h"
 #include "scenarios/mixing/mixing_steps.h"
 
 namespace {
-
 
 // Progress after a cell's passes: `done` cells of the 49.
 void StepCellProgress(const ProgressClock& clock, double done) {
@@ -220,6 +220,8 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     // The cell's row holds the CO2 of its own pass, which its marks read: a
     // cell of a pCO2 row holds what its gas dissolves, not the blend's CO2.
     cell.row[AnalysisElement::kAcidity] = resultsCarbonate.equilibriumCarbonicAcid;
+    if (ConductivityBeyondAnyWater(cell.row[AnalysisElement::kConductivity]))
+        cell.row[AnalysisElement::kConductivity] = cur[AnalysisElement::kConductivity];
     std::copy(std::begin(organicAcids), std::end(organicAcids), mixGridTables.gridOrganicAcids[c]);
 }
 

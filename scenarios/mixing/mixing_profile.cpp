@@ -125,6 +125,8 @@ void FinishPoint(int k, double acidity, const ProgressClock& clock, int& totalSt
         if (KeepDosedMixPco2()) row[AnalysisElement::kPco2] = cur[AnalysisElement::kPco2];
         StoreCorrosionRates(mixProfileTables.mixCorrosion[k]);
         mixProfileTables.mixBufferCapacity[k] = cur[AnalysisElement::kConductivity];
+        if (ConductivityBeyondAnyWater(row[AnalysisElement::kConductivity]))
+            row[AnalysisElement::kConductivity] = cur[AnalysisElement::kConductivity];
         mixPointTable[MixPointRow::kPco2][k] = cur[AnalysisElement::kPco2];
         row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
         waterfloodMix.values[AnalysisElement::kPh] = cur[AnalysisElement::kPh];

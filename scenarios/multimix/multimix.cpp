@@ -189,6 +189,8 @@ void ResultsPass(MultiMixBlend& b) {
     heldAlkalinity = 0.0;
     if (KeepDosedMixPco2()) mixedWater.values[AE::kPco2] = w[AE::kPco2];
     b.blendBufferCapacity = w[AE::kConductivity];
+    if (ConductivityBeyondAnyWater(mixedWater.values[AE::kConductivity]))
+        mixedWater.values[AE::kConductivity] = w[AE::kConductivity];
     mixedWater.values[AE::kPh] = w[AE::kPh];
 }
 

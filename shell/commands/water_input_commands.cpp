@@ -12,8 +12,8 @@
 #include "input/units/unit_change_recalc.h"
 #include "input/waterform/form_cancel.h"
 #include "input/waterform/form_water.h"
-#include "input/waterform/water_form_store.h"
 #include "input/waterform/water_form.h"
+#include "input/waterform/water_form_store.h"
 #include "pages/profiles/profile_recompute.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/window/window.h"
@@ -58,7 +58,8 @@ void TellIfNotCalculated(win::HWND owner, int32_t water) {
                        : water == WaterSelector::kFormation      ? "The formation water"
                        : water == WaterSelector::kMultiMixSource ? "The source water"
                                                                  : "The water";
-    (void)TellWaterIfNotCalculated(owner, name, view.analysis->values, view.results);
+    if (!TellWaterIfNotCalculated(owner, name, view.analysis->values, view.results))
+        (void)TellIfPhOutweighsIons(owner, name, view.enteredValues, view.analysis->values);
 }
 
 bool SameStored(const StoredWater& a, const StoredWater& b) {

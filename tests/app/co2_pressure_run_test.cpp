@@ -32,9 +32,9 @@ struct Ion {
 };
 const std::map<std::string, Ion>& Ions() {
     static const std::map<std::string, Ion> ions = {
-        {"Ca", {400, 40.078, 2}},   {"Mg", {401, 24.305, 2}},   {"Na", {404, 22.98977, 1}},
-        {"K", {405, 39.0983, 1}},   {"Fe", {410, 55.845, 2}},   {"Cl", {414, 35.453, -1}},
-        {"SO4", {415, 96.06, -2}},  {"HCO3", {419, 61.0171, -1}}};
+        {"Ca", {400, 40.078, 2}},  {"Mg", {401, 24.305, 2}},    {"Na", {404, 22.98977, 1}},
+        {"K", {405, 39.0983, 1}},  {"Fe", {410, 55.845, 2}},    {"Cl", {414, 35.453, -1}},
+        {"SO4", {415, 96.06, -2}}, {"HCO3", {419, 61.0171, -1}}};
     return ions;
 }
 constexpr int kFieldPh = 407;
@@ -98,10 +98,10 @@ std::vector<Water> OwnWaters() {
 
 // The CO2-flood produced water and the iron sour water PHREEQC was run on.
 Water FloodWater() {
-    return {"CO2-flood water",
-            {{"Na", 25000}, {"Ca", 3000}, {"Mg", 500}, {"Cl", 43978.2}, {"SO4", 400},
-             {"HCO3", 1800}},
-            1.052};
+    return {
+        "CO2-flood water",
+        {{"Na", 25000}, {"Ca", 3000}, {"Mg", 500}, {"Cl", 43978.2}, {"SO4", 400}, {"HCO3", 1800}},
+        1.052};
 }
 Water SourWater() {
     return {"iron sour water",
@@ -332,7 +332,7 @@ TEST_F(Co2PressureRun, Co2FloodWaterAtThreeThousandPsia) {
     ASSERT_EQ(co2.size(), 7u) << species;
     for (size_t k = 0; k < 7; ++k) {
         EXPECT_TRUE(std::isfinite(ph[k]) && std::isfinite(co2[k])) << "point " << k << "\n"
-                                                                    << page << species;
+                                                                   << page << species;
         if (k > 0) {
             EXPECT_GT(co2[k], co2[k - 1]) << "point " << k << "\n" << species;
             EXPECT_LT(ph[k], ph[k - 1]) << "point " << k << "\n" << page;
@@ -411,4 +411,162 @@ TEST_F(Co2PressureRun, WaterTypedByPhShowsItsGasAtPressure) {
     const std::string high = Read("high.txt"), low = Read("low.txt");
     EXPECT_NEAR(PageValue(high, "pCO2("), 0.45, 0.5 * 0.45) << high;
     EXPECT_GT(PageValue(high, "pCO2("), PageValue(low, "pCO2(")) << high << low;
+}
+
+// Cold fresh water under a CO2 partial pressure equal to its total pressure,
+// at 32, 36 and 40 F: near the most CO2 any water holds an atmosphere, and a
+// water the program must take. PHREEQC (phreeqc.dat; Ca 40, Na 200, Cl 380,
+// alkalinity 120 as HCO3 mg/L, pH 7; CO2(g) at the pressure, REACTION_PRESSURE
+// and SOLUTION pressure alike) dissolves 0.077252, 0.070772 and 0.065035
+// mol/kg of CO2 at 1 atm and 0.37294, 0.34190 and 0.31441 at 5 atm.
+// Then sea water holding what 1,000 atm of CO2 dissolves at 1,000 atm,
+// heated from 70 to 130 F with its CO2 kept: past some 100 F no gas over the
+// water holds that much (the gas dissolves less for more past the peak), and
+// each such point is marked and told, never shown with a pCO2 past the peak
+// (before: 694,334 to 718,509 atm from 110 to 130 F, unmarked).
+TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
+    const Water cold{
+        "cold fresh water", {{"Ca", 40}, {"Na", 200}, {"Cl", 380}, {"HCO3", 120}}, 1.0};
+    const double fahrenheits[] = {32.0, 36.0, 40.0};
+    const double atms[] = {1.0, 5.0};
+    const double phreeqc[3][2] = {{0.077252, 0.37294}, {0.070772, 0.34190}, {0.065035, 0.31441}};
+    std::string script;
+    for (int t = 0; t < 3; ++t)
+        for (int a = 0; a < 2; ++a)
+            script += TypeWater(cold, {-1.0, atms[a], fahrenheits[t], atms[a] * 14.696},
+                                "c" + std::to_string(t) + std::to_string(a) + ".txt");
+    RunIn(script);
+    for (int t = 0; t < 3; ++t) {
+        for (int a = 0; a < 2; ++a) {
+            const std::string page = Read("c" + std::to_string(t) + std::to_string(a) + ".txt");
+            const double m = phreeqc[t][a];
+            const double mgL = m * 44009.5 * cold.WaterPerLitre() / (1.0 + m * 0.0440095);
+            EXPECT_NEAR(PageValue(page, "Dissolved CO2("), mgL, 0.05 * mgL) << page;
+            EXPECT_NEAR(PageValue(page, "pCO2("), atms[a], 0.005 * atms[a]) << page;
+        }
+    }
+    EXPECT_EQ(Log().find("could not be calculated"), std::string::npos) << Log();
+
+    const Water sea = OwnWaters()[2];
+    RunIn(TypeWater(sea, {-1.0, 1000.0, 77.0, 14696.0}, "sea.txt") +
+          "menu 1036\ntext DisplayTempWater t.txt\n");
+    const std::string profile = Read("t.txt");
+    const std::vector<double> pco2 = PageRow(profile, "pCO2(");
+    const std::vector<double> tds = PageRow(profile, "Calculated T.D.S.");
+    ASSERT_EQ(pco2.size(), 7u) << profile;
+    ASSERT_EQ(tds.size(), 7u) << profile;
+    int marked = 0;
+    for (size_t k = 0; k < 7; ++k) {
+        // The peak at 1,000 atm of water from 70 to 130 F: 1,950 to 2,550 atm.
+        if (std::isnan(pco2[k])) {
+            ++marked;
+            EXPECT_TRUE(std::isnan(tds[k])) << "point " << k << "\n" << profile;
+        } else {
+            EXPECT_LT(pco2[k], 2600.0) << "point " << k << "\n" << profile;
+            if (k > 0) {
+                EXPECT_GT(pco2[k], pco2[k - 1]) << "point " << k << "\n" << profile;
+            }
+        }
+    }
+    EXPECT_GT(marked, 0) << profile;
+    EXPECT_NE(Log().find(std::to_string(marked) + " of the 7 points could not be calculated"),
+              std::string::npos)
+        << Log();
+
+    // The sea water under 0.5 atm of CO2 with its pressure typed 0 and 5 psia
+    // is taken at its gas's 7.35 psia, and Vary Pressure keeps every pCO2
+    // within its point's pressure (before: "Pressure 0.0313 atm" beside the
+    // 0.5 atm, and 16 to 1,597 atm of CO2 over 1 to 100 atm). A water no gas
+    // holds (pH 4.5 with 3,000 mg/L of bicarbonate) shows no pCO2 beside its
+    // N/A, on its page or its points (before: 1.00e30, and 1.00e30 to 1.00e32).
+    RunIn(
+        TypeWater(sea, {-1.0, 0.5, 77.0, 0.0}, "w0.txt") +
+        "menu 228\ntext DisplayPressWater p0.txt\n" +
+        TypeWater(sea, {-1.0, 0.5, 77.0, 5.0}, "w5.txt") +
+        "menu 228\ntext DisplayPressWater p5.txt\n" +
+        TypeWater({"acid water", {{"Ca", 200}, {"Na", 5000}, {"Cl", 5000}, {"HCO3", 3000}}, 1.005},
+                  {4.5, 0.0, 77.0, 14.696}, "acid.txt") +
+        "menu 228\ntext DisplayPressWater pacid.txt\n");
+    for (const char* name : {"0", "5"}) {
+        const std::string page = Read(std::string("w") + name + ".txt");
+        EXPECT_GE(PageValue(page, "Pressure("), 0.5 * 14.696 * 0.999) << page;
+        EXPECT_NEAR(PageValue(page, "pCO2("), 0.5, 0.0025) << page;
+        const std::string points = Read(std::string("p") + name + ".txt");
+        const std::vector<double> psia = PageRow(points, "Pressure(");
+        const std::vector<double> atm = PageRow(points, "pCO2(");
+        ASSERT_EQ(psia.size(), 7u) << points;
+        ASSERT_EQ(atm.size(), 7u) << points;
+        for (size_t k = 0; k < 7; ++k)
+            EXPECT_LE(atm[k] * 14.696, psia[k] * 1.001) << "point " << k << "\n" << points;
+    }
+    const std::string acid = Read("acid.txt"), acidPoints = Read("pacid.txt");
+    EXPECT_NE(acid.find("pCO2(atm)                   N/A"), std::string::npos) << acid;
+    for (double v : PageRow(acidPoints, "pCO2(")) EXPECT_TRUE(std::isnan(v)) << acidPoints;
+
+    // That water typed at pH 14 and 572 F (marked) as the injection water
+    // beside a formation water: each mix shows the conductivity of its own
+    // calculation, never a share of the marked water's stored 1.6e23
+    // (before: 2.6e22 to 1.3e23 micromhos/cm beside the formation water's
+    // 272,905, and resistivities below 0.001).
+    RunIn(
+        "dialog 80 set 407 14\ndialog 80 set 400 200\ndialog 80 set 404 5000\n"
+        "dialog 80 set 414 5000\ndialog 80 set 419 3000\ndialog 80 set 427 572\n"
+        "dialog 80 set 429 14.696\ndialog 80 set 428 1.005\ndialog 80 press 1\nmenu 1031\n"
+        "dialog 80 set 407 6.5\ndialog 80 set 400 2809\ndialog 80 set 401 504\n"
+        "dialog 80 set 402 252\ndialog 80 set 403 574\ndialog 80 set 404 29370\n"
+        "dialog 80 set 405 372\ndialog 80 set 414 52360\ndialog 80 set 419 496\n"
+        "dialog 80 set 427 200\ndialog 80 set 429 3000\ndialog 80 set 428 1.06\n"
+        "dialog 80 press 1\nmenu 1032\nmenu 1042\ntext DisplayCycledWater m.txt\n");
+    const std::string mix = Read("m.txt");
+    const std::vector<double> conductivity = PageRow(mix, "Calc. Conductivity");
+    const std::vector<double> resistivity = PageRow(mix, "Calc. Resistivity");
+    ASSERT_EQ(conductivity.size(), 7u) << mix;
+    ASSERT_EQ(resistivity.size(), 7u) << mix;
+    for (size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(std::isnan(conductivity[k]), std::isnan(resistivity[k])) << k << "\n" << mix;
+        if (!std::isnan(conductivity[k])) {
+            EXPECT_GT(conductivity[k], 1.0e4) << k << "\n" << mix;
+            EXPECT_LT(conductivity[k], 1.0e6) << k << "\n" << mix;
+            EXPECT_GT(resistivity[k], 1.0) << k << "\n" << mix;
+        }
+    }
+
+    // Sea water with its pH typed 0.657 for 6.57: 0.22 mol/L of hydrogen ion
+    // its ions do not offset. The user is told what the balance made of it,
+    // and Vary pH shows no point whose dissolved solids fall below the
+    // chloride it holds (before: nothing told, chloride 30,720 for the typed
+    // 19,400, and six points shown with a T.D.S. of 74 and a conductivity of
+    // 116). Typed at 6.57 it is told nothing and every point is a water.
+    const std::pair<int, double> slipWater[] = {
+        {400, 400},   {401, 1290}, {402, 0.2},   {403, 8},   {404, 10760}, {405, 390},
+        {406, 0.17},  {408, 300},  {410, 0.05},  {411, 0.3}, {412, 0.01},  {413, 4.5},
+        {414, 19400}, {415, 2710}, {419, 142},   {421, 0},   {422, 6},     {423, 0.06},
+        {424, 0.4},   {425, 1.3},  {426, 0.7},   {427, 77},  {428, 1.025}, {429, 29.4},
+        {460, 1000},  {466, 10},   {467, 2},     {468, 1},   {469, 1},     {470, 0.05},
+        {471, 0.02},  {472, 65},   {473, 0.01},  {479, 10},  {480, 5},     {497, 0.2},
+        {643, 5},     {821, 0},    {822, 0.0005}};
+    for (double ph : {0.657, 6.57}) {
+        SCOPED_TRACE(ph);
+        std::ostringstream typed;
+        typed << "dialog 80 set " << kFieldPh << " " << ph << "\n";
+        for (const auto& [field, value] : slipWater)
+            typed << "dialog 80 set " << field << " " << value << "\n";
+        RunIn(typed.str() +
+              "dialog 80 press 1\nmenu 1030\nmenu 1038\ntext DisplaypHWater slipph.txt\n");
+        const bool slip = ph < 1.0;
+        EXPECT_EQ(Log().find("its charge balance raised its chloride") != std::string::npos, slip)
+            << Log();
+        const std::string points = Read("slipph.txt");
+        const std::vector<double> tds = PageRow(points, "Calculated T.D.S.");
+        const std::vector<double> chloride = PageRow(points, "Chloride(");
+        ASSERT_EQ(tds.size(), 7u) << points;
+        ASSERT_EQ(chloride.size(), 7u) << points;
+        for (size_t k = 0; k < 7; ++k) {
+            if (!std::isnan(tds[k])) {
+                EXPECT_GT(tds[k], chloride[k]) << k << "\n" << points;
+            } else {
+                EXPECT_TRUE(slip) << k << "\n" << points;
+            }
+        }
+    }
 }

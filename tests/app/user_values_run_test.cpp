@@ -776,7 +776,8 @@ void EveryFieldRun::TypeSaveAndOpen(Water kind) {
             ASSERT_EQ(file.size(), 203243u);
             const float pco2 = bytes::GetF32(file.data() + 4402 + 4 * E::kPco2);
             const float ph2s = bytes::GetF32(file.data() + 4402 + 4 * E::kPH2S);
-            EXPECT_GT(pco2, 0.0f);
+            // None (0) where no gas over the water holds its CO2.
+            EXPECT_GE(pco2, 0.0f);
             EXPECT_GT(ph2s, 0.0f);
             computedPco2_.push_back(pco2);
         }

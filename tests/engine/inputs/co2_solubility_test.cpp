@@ -60,8 +60,8 @@ TEST(Co2Solubility, PressureLowersTheConstantByThePartialMolarVolume) {
             before = drop;
         }
     }
-    const double quarter = std::pow(10.0, Co2HenryLog(25.0, 200.0 * 14.696, 0.0) -
-                                              Co2HenryLog(25.0, 14.696, 0.0));
+    const double quarter =
+        std::pow(10.0, Co2HenryLog(25.0, 200.0 * 14.696, 0.0) - Co2HenryLog(25.0, 14.696, 0.0));
     EXPECT_NEAR(1.0 / quarter, 0.76, 0.03);
 }
 
@@ -69,8 +69,8 @@ TEST(Co2Solubility, PressureLowersTheConstantByThePartialMolarVolume) {
 // 0.06 and 0.12 kg/mol (Weiss 1974 for sea water; Duan and Sun 2003 for NaCl).
 TEST(Co2Solubility, SaltLowersTheSolubility) {
     for (double strength : {0.1, 0.7, 1.5, 3.0}) {
-        const double k = (Co2HenryLog(60.0, 500.0, strength) - Co2HenryLog(60.0, 500.0, 0.0)) /
-                         strength;
+        const double k =
+            (Co2HenryLog(60.0, 500.0, strength) - Co2HenryLog(60.0, 500.0, 0.0)) / strength;
         EXPECT_GE(k, 0.06) << strength;
         EXPECT_LE(k, 0.12) << strength;
     }
@@ -127,6 +127,50 @@ TEST(Co2Solubility, PressureOfAFugacityInvertsIt) {
         EXPECT_EQ(Co2PressureOfFugacity(0.0, Kelvin(f)), 0.0);
         EXPECT_EQ(Co2PressureOfFugacity(-1.0, Kelvin(f)), 0.0);
         EXPECT_EQ(Co2PressureOfFugacity(NAN, Kelvin(f)), 0.0);
+    }
+}
+
+// Above the water's pressure a denser gas dissolves less once its molar
+// volume falls to that of dissolved CO2 (near 2,000 atm at 25 C): the CO2 a
+// water holds peaks there. The partial pressure over a dissolved CO2 is the
+// root below that peak, rising with the CO2; a CO2 past the peak has none
+// (seen failing: sea water holding what 1,000 atm dissolves at 1,000 atm
+// showed 1,831 atm at 100 F and then 694,334 atm at 110 F, past the peak to
+// where the fugacity coefficient overflows). The peak is found here by
+// scanning the solubility itself.
+TEST(Co2Solubility, PressureOfACo2PastItsPeakIsNone) {
+    for (double f : {32.0, 77.0, 110.0, 130.0, 200.0, 250.0}) {
+        for (double psia : {14.696, 3000.0, 14696.0}) {
+            SCOPED_TRACE(std::to_string(f) + " F, " + std::to_string(psia) + " psia");
+            const double c = (f - 32.0) / 1.8;
+            const double k = c + 273.16;
+            const double henry = Co2HenryLog(c, psia, 0.7);
+            double peakAtm = 0.0, most = 0.0;
+            for (double atm = 1.0; atm < 20000.0; atm *= 1.001) {
+                const double m = ProgramMolality(atm, f, psia, 0.7);
+                if (m > most) {
+                    most = m;
+                    peakAtm = atm;
+                }
+            }
+            ASSERT_GT(peakAtm, 1000.0);
+            ASSERT_LT(peakAtm, 19000.0);
+            if (f == 77.0 && psia < 15.0) {
+                EXPECT_NEAR(peakAtm, 2000.0, 200.0);
+            }
+            double last = 0.0;
+            for (double share : {0.2, 0.5, 0.9, 0.99, 0.9999}) {
+                const double p = Co2PressureOfActivity(share * most, henry, psia, k);
+                ASSERT_TRUE(std::isfinite(p)) << share;
+                EXPECT_LE(p, peakAtm * 1.002) << share;
+                EXPECT_GT(p, last) << share;
+                EXPECT_NEAR(ProgramMolality(p, f, psia, 0.7), share * most, 1e-6 * most) << share;
+                last = p;
+            }
+            for (double over : {1.001, 1.5, 10.0, 1e30})
+                EXPECT_FALSE(std::isfinite(Co2PressureOfActivity(over * most, henry, psia, k)))
+                    << over;
+        }
     }
 }
 
