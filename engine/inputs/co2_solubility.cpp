@@ -2,7 +2,9 @@
 // CO2 gas from the Peng-Robinson equation of state.
 #include "engine/inputs/co2_solubility.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/tables/power_of_ten.h"
@@ -202,6 +204,54 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     return std::exp(0.5 * (low + high));
 }
 
+// The last few answers of a pure function of up to three doubles, matched by their
+// bits: the passes of one water ask again and again for the fugacity of the same
+// pCO2 at the same temperature, and the results passes of a water for the gas of
+// the CO2 its reference pass found.
+template <int kSlots>
+class KeptAnswers {
+  public:
+    template <typename Compute>
+    double Of(double x, double y, double z, Compute compute) {
+        const Key key{std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y),
+                      std::bit_cast<uint64_t>(z)};
+        for (int k = 0; k < filled_; ++k)
+            if (keys_[k] == key) return answers_[k];
+        const double answer = compute();
+        keys_[next_] = key;
+        answers_[next_] = answer;
+        next_ = (next_ + 1) % kSlots;
+        if (filled_ < kSlots) ++filled_;
+        return answer;
+    }
+
+  private:
+    struct Key {
+        uint64_t x, y, z;
+        bool operator==(const Key&) const = default;
+    };
+    Key keys_[kSlots]{};
+    double answers_[kSlots]{};
+    int filled_ = 0;
+    int next_ = 0;
+};
+
+KeptAnswers<4> keptLogPhi;
+KeptAnswers<4> keptPressures;
+
+// ln phi at pco2Atm and temperatureK as Co2GasState gives it (NAN where no gas
+// is), kept.
+double KeptLogPhi(double pco2Atm, double temperatureK) {
+    return keptLogPhi.Of(pco2Atm, temperatureK, 0.0,
+                         [&] { return Co2GasState(pco2Atm, temperatureK).lnPhi; });
+}
+
+// Co2PressureOf, kept.
+double KeptPressureOf(double target, double pressurePsia, double temperatureK) {
+    return keptPressures.Of(target, pressurePsia, temperatureK,
+                            [&] { return Co2PressureOf(target, pressurePsia, temperatureK); });
+}
+
 }  // namespace
 
 double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrength) {
@@ -214,8 +264,8 @@ double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrengt
 }
 
 double Co2FugacityCoefficient(double pco2Atm, double temperatureK) {
-    const GasState gas = Co2GasState(pco2Atm, temperatureK);
-    return std::isfinite(gas.lnPhi) ? std::exp(gas.lnPhi) : 1.0;
+    const double lnPhi = KeptLogPhi(pco2Atm, temperatureK);
+    return std::isfinite(lnPhi) ? std::exp(lnPhi) : 1.0;
 }
 
 double Co2SolubilityLogAt(double henryLog, double pressurePsia, double pco2Atm,
@@ -227,12 +277,12 @@ double Co2SolubilityLogAt(double henryLog, double pressurePsia, double pco2Atm,
 double Co2PressureOfFugacity(double fugacityAtm, double temperatureK) {
     if (!(fugacityAtm > 0.0) || !std::isfinite(fugacityAtm)) return 0.0;
     // No water's pressure term: a water at any pressure above the gas's.
-    return Co2PressureOf(std::log(fugacityAtm), INFINITY, temperatureK);
+    return KeptPressureOf(std::log(fugacityAtm), INFINITY, temperatureK);
 }
 
 double Co2PressureOfActivity(double activity, double henryLog, double pressurePsia,
                              double temperatureK) {
     const double fugacity = activity * Exp10(henryLog);
     if (!(fugacity > 0.0) || !std::isfinite(fugacity)) return 0.0;
-    return Co2PressureOf(std::log(fugacity), pressurePsia, temperatureK);
+    return KeptPressureOf(std::log(fugacity), pressurePsia, temperatureK);
 }

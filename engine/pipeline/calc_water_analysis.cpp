@@ -109,11 +109,11 @@ void BalancedReferencePass(PipelineRun& run) {
 // The alkalinity (eq/kg) of the water in currentAnalysis at its own conditions
 // with the bicarbonate and carbonate given, from a trial results pass; NaN when
 // the water is at the 25 C of the reference pass. The engine is left as found:
-// a trial of the solve, not one of the water's passes.
-double OwnConditionsAlkalinity(float bicarbonate, float carbonate, float& carbonicAcid,
-                               double& carbonateShare) {
-    const auto kept = std::make_unique_for_overwrite<EngineStateCopy>();
-    SaveEngineState(*kept);
+// a trial of the solve, not one of the water's passes. `kept` is the engine as
+// the trial finds it, taken once for all the trials of a solve: each trial puts
+// it back, so the next finds the engine alike.
+double OwnConditionsAlkalinity(const EngineStateCopy& kept, float bicarbonate, float carbonate,
+                               float& carbonicAcid, double& carbonateShare) {
     float* v = currentAnalysis.values;
     balanceAmount = 0.0f;
     v[AnalysisElement::kSpeciesGiven] = 1.0f;
@@ -129,7 +129,7 @@ double OwnConditionsAlkalinity(float bicarbonate, float carbonate, float& carbon
     const SpeciatedCarbonate& split = resultsCarbonate.system;
     const double held = split.bicarbonate + split.carbonate;
     carbonateShare = held > 0.0 ? split.carbonate / held : NAN;
-    RestoreEngineState(*kept);
+    RestoreEngineState(kept);
     return ownTemperature ? alkalinity : NAN;
 }
 
@@ -222,13 +222,18 @@ bool HoldTypedAlkalinityAtOwnTemperature(PipelineRun& run) {
     // dissolved CO2 `co2` (mg/L as H2CO3) beside it.
     const float referenceCo2 = referenceDissolvedCo2;
     float co2 = referenceCo2;
-    float carbonicAcid = -1.0f;  // mg/L as H2CO3, of the last trial
+    float carbonicAcid = -1.0f;   // mg/L as H2CO3, of the last trial
     double carbonateShare = NAN;  // of the last trial
+    std::unique_ptr<EngineStateCopy> kept;
     auto gap = [&](double t) {
+        if (kept == nullptr) {
+            kept = std::make_unique_for_overwrite<EngineStateCopy>();
+            SaveEngineState(*kept);
+        }
         referenceDissolvedCo2 = co2;
-        const double alkalinity = OwnConditionsAlkalinity(static_cast<float>(bicarbonateOf(t)),
-                                                          static_cast<float>(carbonateOf(t)),
-                                                          carbonicAcid, carbonateShare);
+        const double alkalinity = OwnConditionsAlkalinity(
+            *kept, static_cast<float>(bicarbonateOf(t)), static_cast<float>(carbonateOf(t)),
+            carbonicAcid, carbonateShare);
         referenceDissolvedCo2 = referenceCo2;
         return alkalinity - typed;
     };
@@ -388,7 +393,8 @@ RunGas PrepareFullCalculation(PipelineRun& run) {
     // 4 % more of it at each calculation).
     if (TypedByItsPhAlone(run.water)) {
         currentAnalysis.values[AnalysisElement::kPco2] = 0.0f;
-        if (run.water.analysis != nullptr) run.water.analysis->values[AnalysisElement::kPco2] = 0.0f;
+        if (run.water.analysis != nullptr)
+            run.water.analysis->values[AnalysisElement::kPco2] = 0.0f;
     }
     const bool typedByGas = TypedByItsGas(run.water);
     // No gas stands over a water at more than its pressure: a water typed by
@@ -445,8 +451,7 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
 // they found it but for the acid demand they start from, run in the second.
 void FullCalculation(PipelineRun& run) {
     const RunGas gas = PrepareFullCalculation(run);
-    run.solversDeferred =
-        gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
+    run.solversDeferred = gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
     const bool derived = FullCalculationOnce(run, gas);
     const bool deferred = run.solversDeferred;
     run.solversDeferred = false;
