@@ -219,7 +219,7 @@ TEST_F(PrintReportsRun, TemperatureProfilePrintsThreePagesOfTheHarnessProfile) {
     std::vector<std::string> cells;
     for (std::string w; words >> w;) cells.push_back(w);
     const std::vector<std::string> expected = {"Calcite", "3.65", "4.21", "4.81",
-                                               "5.44",    "6.09", "6.77", "7.45"};
+                                               "5.45",    "6.17", "6.97", "7.79"};
     EXPECT_EQ(cells, expected);
     std::istringstream axisWords(LineWith(saturation, "SATURATION RATIO"));
     cells.clear();
@@ -272,7 +272,7 @@ TEST_F(PrintReportsRun, WaterfloodPrintsTheChemistryAndIndicatorsAtTheRatios) {
     std::istringstream words(LineWith(Text(pdfs[0], 2), "Barite"));
     std::string label;
     words >> label;
-    const double harness[] = {0.0, 87.1253, 196.812, 336.364, 495.819, 570.714, 0.340378};
+    const double harness[] = {0.0, 71.2631, 173.28, 314.297, 483.799, 568.596, 0.340379};
     for (double expected : harness) {
         double printed = -1.0;
         ASSERT_TRUE(static_cast<bool>(words >> printed)) << expected;

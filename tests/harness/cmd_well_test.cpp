@@ -4,6 +4,7 @@
 // as the brine comes up the well, cools and loses pressure.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +49,10 @@ std::vector<std::string> RunWell(const std::string& which) {
 // pressure and pH: within 0.03 of its step from the station above (phreeqc.dat
 // and pitzer.dat; SOLUTION of the brine with "Alkalinity 496 as HCO3", density
 // 1.06, at 160-200 F, 1,840-3,000 psia and pH 6.590, 6.558, 6.533, 6.514,
-// 6.500).
+// 6.500). At station 6 (150 F, 1,550 psia, pH 6.633, under station 5 at 140 F,
+// 1,260 psia, pH 6.690) the two nearly cancel: PHREEQC's calcite falls 1 % a
+// station there (SI 1.1076 to 1.1038 in phreeqc.dat, 1.1654 to 1.1607 in
+// pitzer.dat), and the ratio is held to that step as the deeper ones are.
 TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
     const auto s = RunWell("11");
     ASSERT_EQ(s.size(), 12u);
@@ -58,19 +62,20 @@ TEST(WellCommand, CalciteRisesAsTheBrineComesUpAndDegasses) {
     EXPECT_DOUBLE_EQ(Field(s[11], "temperature"), 200.0);
     EXPECT_DOUBLE_EQ(Field(s[11], "pressure"), 3000.0);
     EXPECT_DOUBLE_EQ(Field(s[11], "depth"), 10000.0);
-    // PHREEQC's ratio at stations 7 to 11 over the one above, {phreeqc.dat, pitzer.dat}.
-    const double deeper[5][2] = {
-        {1.0206, 1.0204}, {1.0395, 1.0416}, {1.0522, 1.0570}, {1.0599, 1.0680}, {1.0642, 1.0761}};
+    // PHREEQC's ratio at stations 6 to 11 over the one above, {phreeqc.dat, pitzer.dat}.
+    const double deeper[6][2] = {{0.9913, 0.9892}, {1.0206, 1.0204}, {1.0395, 1.0416},
+                                 {1.0522, 1.0570}, {1.0599, 1.0680}, {1.0642, 1.0761}};
     for (int k = 1; k < 12; ++k) {
         EXPECT_GT(Field(s[k - 1], "ph"), Field(s[k], "ph")) << k;
         const double above = Field(s[k - 1], "calcite");
         const double below = Field(s[k], "calcite");
-        if (Field(s[k], "pressure") >= 1.2 * Field(s[k - 1], "pressure")) {
+        if (k < 6) {
+            ASSERT_GE(Field(s[k], "pressure"), 1.2 * Field(s[k - 1], "pressure")) << k;
             EXPECT_GT(above, below) << k;
         } else {
-            ASSERT_GE(k, 7);
-            EXPECT_GE(below / above, deeper[k - 7][0] - 0.03) << k;
-            EXPECT_LE(below / above, deeper[k - 7][1] + 0.03) << k;
+            const double* phreeqc = deeper[k - 6];
+            EXPECT_GE(below / above, std::fmin(phreeqc[0], phreeqc[1]) - 0.03) << k;
+            EXPECT_LE(below / above, std::fmax(phreeqc[0], phreeqc[1]) + 0.03) << k;
         }
     }
 
