@@ -412,9 +412,8 @@ TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
         return indices;
     };
     const auto expectInSpan = [](const std::vector<double>& shown, const HotFigures& f,
-                                 const std::string& what, bool calciumMineralsToo) {
+                                 const std::string& what) {
         for (size_t m = 0; m < 5; ++m) {
-            if (m < 2 && !calciumMineralsToo) continue;
             const double low = std::min(f.phreeqc[m], f.pitzer[m]);
             const double high = std::max(f.phreeqc[m], f.pitzer[m]);
             EXPECT_TRUE(shown[m] >= low - 0.3 && shown[m] <= high + 0.3)
@@ -430,11 +429,9 @@ TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
             typed ? typedIndices("low" + std::to_string(static_cast<int>(f.celsius)) + ".txt")
                   : heatedIndices(f.celsius);
         if (!typed) heatedAt[f.celsius] = shown;
-        // At 300 C calcite and anhydrite lean on the pressure's terms as well
-        // (the saturation pressure, 84 atm): there they are held to their rise.
-        expectInSpan(shown, f, typed ? "typed" : "heated closed", f.celsius < 300);
+        expectInSpan(shown, f, typed ? "typed" : "heated closed");
     }
-    expectInSpan(typedIndices("brine200.txt"), brineAt200, "brine", true);
+    expectInSpan(typedIndices("brine200.txt"), brineAt200, "brine");
     for (size_t m = 0; m < 2; ++m)
         EXPECT_GT(heatedAt[300][m] - heatedAt[250][m], 0.2)
             << kHotMinerals[m][1] << " heated closed from 250 to 300 C\n"
