@@ -13,6 +13,7 @@
 #include "graphs/graph_index_records.h"
 #include "graphs/records.h"
 #include "input/records.h"
+#include "input/waterform/water_form_records.h"
 #include "input/units/unit_choices.h"
 #include "input/waterform/water_form_store.h"
 #include "platform/dialogs/message_box.h"
@@ -242,6 +243,12 @@ void FinishLegacyLoad(int16_t version, win::HWND owner) {
     if (kNoLead.Has(version)) {
         for (WaterAnalysis* w : {&currentAnalysis, &injectionWater, &formationWater, &surfaceWater})
             w->values[AnalysisElement::kLead] = 0.0f;
+    }
+    // Each water is calculated with its own acids: a file that kept one set for
+    // all of them gives each water that set.
+    if (kSharedAcidsOnly.Has(version)) {
+        for (float* acids : waterOrganicAcids)
+            std::memcpy(acids, organicAcids, sizeof organicAcids);
     }
     ClampUnitChoices();
     ClearRowsTheirWatersDisagreeWith();

@@ -93,6 +93,9 @@ inline constexpr Versions kWellLogKept = Ver({kOldest, 547});
 inline constexpr Versions kOldDates = Ver({kOldest, 125}, {500, 513});
 inline constexpr Versions kOldPhControl = Ver({kOldest, 122}, {500, 510});
 inline constexpr Versions kNoLead = Ver({kOldest, 126}, {500, 515});
+// Versions that kept one set of C2-C5 acids (records 126-129), which every water
+// was calculated with, and no set of each water's own (records 130-132).
+inline constexpr Versions kSharedAcidsOnly = Ver({122, 124}, {510, 512});
 
 // Where the identification records lie in a file of version `version`: the
 // description of the current water (record 13) and the analyses (records 17-21).

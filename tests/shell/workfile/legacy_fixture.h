@@ -308,7 +308,11 @@ inline void PutCurrentRecord(uint8_t* to, int r, int generation, const Steady& s
     // Flags are 0 or 1: every water entered, every result done.
     if ((r >= 1 && r <= 12) || r == 212 || r == 213) bytes::PutU16(to, steady.noFlags ? 0 : 1);
     switch (r) {
-        case 130:  // the waters' C2-C5 acids, as a form takes them (below 1,000,000 mg/l)
+        case 126:  // the C2-C5 acids in hand and each water's, as a form takes them
+        case 127:  // (below 1,000,000 mg/l)
+        case 128:
+        case 129:
+        case 130:
         case 131:
         case 132:
         case 180:

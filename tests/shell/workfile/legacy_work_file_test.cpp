@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/saturation/water_results_records.h"
 #include "graphs/graph_index_records.h"
+#include "input/records.h"
+#include "input/waterform/water_form_records.h"
 #include "input/waterform/water_form_store.h"
 #include "shell/workfile/legacy/legacy_layout.h"
 #include "tests/shell/workfile/legacy_fixture.h"
@@ -57,6 +60,11 @@ class LegacyWorkFile : public WorkFileTest {
         // disagrees with its water (the pattern's do) gives way to it too.
         ClearRowsTheirWatersDisagreeWith();
         TakeStoredAsEnteredWhereMissing();
+        if ((version >= 122 && version <= 124) || (version >= 510 && version <= 512)) {
+            // One set of acids for every water: each water's own is that set.
+            for (float* acids : waterOrganicAcids)
+                std::memcpy(acids, organicAcids, sizeof organicAcids);
+        }
         if (version <= 125 || (version >= 500 && version <= 513)) {
             // Old files get the pH-alkalinity line of their surface water.
             const float ph = surfaceWater.values[E::kPh];
@@ -447,6 +455,22 @@ TEST_F(LegacyWorkFile, FinishingRepairsAndCompletesOlderWorkspaces) {
     // pH control of an old file is reset.
     EXPECT_EQ(phControlSettings.phPredictionMethod, 3);
     EXPECT_EQ(phControlSettings.acidChemical, 0xFFFF);
+    // Versions that kept one set of C2-C5 acids calculated every water with it:
+    // each water takes that set; a version that keeps each water's own set, or
+    // one that keeps no acids, is taken as it is.
+    for (const int v : {121, 122, 123, 124, 125, 509, 510, 511, 512, 513}) {
+        const oldfile::Fixture g = oldfile::Make(v, before);
+        ASSERT_EQ(Load(g.file), 0) << "version " << v;
+        const bool shared = (v >= 122 && v <= 124) || (v >= 510 && v <= 512);
+        for (int w = 0; w < kFormWaterCount; ++w) {
+            const bool same =
+                std::memcmp(waterOrganicAcids[w], organicAcids, sizeof organicAcids) == 0;
+            EXPECT_EQ(same, shared) << "version " << v << ", water " << w;
+        }
+        if (shared) {
+            EXPECT_NE(organicAcids[0], 0.0f) << "version " << v;
+        }
+    }
     // The repaired workspace saves as a file the program opens: the rows as
     // entered agree with the repaired waters.
     std::string why;
