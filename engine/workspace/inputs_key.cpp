@@ -4,32 +4,17 @@
 #include <cstring>
 
 #include "engine/records.h"
+#include "engine/workspace/bytes_hash.h"
 #include "engine/workspace/result_key_records.h"
 #include "input/records.h"
 #include "input/waterform/water_form_records.h"
 
 namespace {
 
-struct Hash {
-    uint64_t value = 1469598103934665603ull;
-
-    void Bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value ^= p[i];
-            value *= 1099511628211ull;
-        }
-    }
-    template <typename T>
-    void Field(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-};
-
 // The settings a water's calculation reads besides its values. The plot
 // variable is not among them: the drivers' passes read it, not the water's
 // own calculation at its own conditions.
-void WaterSettings(Hash& h) {
+void WaterSettings(BytesHash& h) {
     const WhatIfOptions& o = whatIfOptions;
     h.Field(o.correctPhForTemperature);
     h.Field(o.carbonateModel);
@@ -93,7 +78,7 @@ bool WaterEntered(int water) {
 }  // namespace
 
 uint64_t InputsKeyOf(int table) {
-    Hash h;
+    BytesHash h;
     WaterSettings(h);
     const WhatIfOptions& o = whatIfOptions;
     h.Field(o.varyPco2);
@@ -144,7 +129,7 @@ uint64_t InputsKeyOf(int table) {
 }
 
 uint64_t WaterSettingsKey() {
-    Hash h;
+    BytesHash h;
     WaterSettings(h);
     return NonZero(h.value);
 }

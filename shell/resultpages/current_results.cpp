@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/records.h"
+#include "engine/workspace/bytes_hash.h"
 #include "engine/workspace/inputs_key.h"
 #include "graphs/graph_index_records.h"
 #include "graphs/records.h"
@@ -24,26 +25,10 @@ namespace {
 
 int depth = 0;
 
-struct Stamp {
-    uint64_t value = 1469598103934665603ull;
-
-    void Bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value ^= p[i];
-            value *= 1099511628211ull;
-        }
-    }
-    template <typename T>
-    void Field(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-};
-
 }  // namespace
 
 uint64_t ShownResultsStamp() {
-    Stamp s;
+    BytesHash s;
     // Every table and water computed, wherever a command computed it.
     s.Field(ResultsComputedCount());
     // The settings the windows show them in: the units, index or ratio, the
