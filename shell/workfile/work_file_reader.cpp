@@ -4,6 +4,7 @@
 // the workspace at once. A refused file changes nothing.
 #include "engine/records.h"
 #include "engine/pipeline/surface_engine_state.h"
+#include "graphs/state/chosen_graph_codes.h"
 #include "input/records.h"
 #include "input/waterform/water_form_store.h"
 #include "platform/dialogs/message_box.h"
@@ -49,6 +50,8 @@ void Commit(const std::vector<uint8_t>& image, int16_t version, int recordCount)
     resultStatus.runTargetSolvers = 0;
     const bool decoded = workfile::DecodeWorkFile(image.data(), image.size(), recordCount);
     (void)decoded;  // a checked image always decodes
+    // The graphs show the choice the file brought back.
+    TakeChosenGraphCodes();
     // Record 357, an option word that is only ever 0 or 1.
     const int32_t useInputPh = static_cast<int32_t>(whatIfOptions.useInputPh);
     if (useInputPh < 0 || useInputPh > 1) whatIfOptions.useInputPh = 0;

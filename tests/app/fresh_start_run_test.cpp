@@ -254,7 +254,8 @@ class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInt
 // failing: the pressure profile's picture kept the figures before a what-if
 // OK while its text moved, the mix page kept 0 ... 100 % after a mixing zone
 // of 10 to 90 %, the pages their mg/L after lbs, the well-log graph the water
-// before, and the 3D graph calcite after Choose Graphs chose barite.
+// before, the 3D graph calcite after Choose Graphs chose barite, and the 2D
+// graph of the opened workspace calcite for the barite its file chose.
 TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWindow) {
     const SettingsDialog& dialog = kSettingsDialogs[GetParam()];
     struct Graph {
@@ -334,11 +335,6 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
         SCOPED_TRACE(ok ? "after the OK" : "after the Cancel");
         for (const std::string& w : windows) {
             SCOPED_TRACE(w);
-            // A workspace opened shows its 2D graph of the graph chosen before
-            // the Open, whatever is chosen since (left to the work file's
-            // records): not compared after Choose Graphs.
-            if (ok && w == "wc2DGraphWindow" && std::string(dialog.name) == "ChooseGraphsBarite")
-                continue;
             // The session it was open in: its graph's, else the first.
             size_t g = std::size(graphs) - 1;
             while (g > 0 && w != graphs[g].window) --g;

@@ -12,6 +12,7 @@
 #include "engine/saturation/water_results_records.h"
 #include "graphs/graph_index_records.h"
 #include "graphs/records.h"
+#include "graphs/state/chosen_graph_codes.h"
 #include "input/records.h"
 #include "input/waterform/water_form_records.h"
 #include "input/units/unit_choices.h"
@@ -129,14 +130,15 @@ void DefaultMixing(MixingZoneSettings& m, GraphRangeSettings& g) {
     if (m.mixStepPercent == 0.0f) m.mixStepPercent = (m.mixHighPercent - m.mixLowPercent) / 6.0f;
 }
 
+// Calcite alone where the file chose no graph; the graphs show the choice.
 void DefaultGraphChoice() {
-    if (graphChoice.count > 0) return;
-    graphChoice.leadingWord = 0;
-    graphChoice.count = 1;
-    const int16_t codes[4] = {0, -1, -1, -1};
-    std::memcpy(graphChoice.codes, codes, sizeof codes);
-    const uint16_t windowCodes[4] = {0, 0xFFFF, 0xFFFF, 0xFFFF};
-    std::memcpy(graphIndexCodes, windowCodes, sizeof windowCodes);
+    if (graphChoice.count <= 0) {
+        graphChoice.leadingWord = 0;
+        graphChoice.count = 1;
+        const int16_t codes[4] = {0, -1, -1, -1};
+        std::memcpy(graphChoice.codes, codes, sizeof codes);
+    }
+    TakeChosenGraphCodes();
 }
 
 }  // namespace
