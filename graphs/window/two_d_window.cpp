@@ -335,15 +335,24 @@ win::LRESULT TwoDGraphWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
     return win::DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-void RecalculateOpenTwoDGraph(bool asOpened) {
+namespace {
+
+// Whether the open graph window is a 2D graph's.
+bool TwoDGraphIsOpen() {
     const MainWindowState& m = mainWindowState;
-    if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return;
+    if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return false;
     char shown[64] = {};
     char twoD[64] = {};
     (void)win::GetClassName(m.graphWindow, shown, sizeof shown);
-    if (win::LoadString(m.instance, StringId::kTwoDGraphClass, twoD, sizeof twoD) == 0 ||
-        std::strcmp(shown, twoD) != 0)
-        return;
+    return win::LoadString(m.instance, StringId::kTwoDGraphClass, twoD, sizeof twoD) != 0 &&
+           std::strcmp(shown, twoD) == 0;
+}
+
+}  // namespace
+
+void RecalculateOpenTwoDGraph(bool asOpened) {
+    if (!TwoDGraphIsOpen()) return;
+    const MainWindowState& m = mainWindowState;
     // The open window's own graph, whatever was laid out since.
     PutShownGraphInPlace(m.graphWindow);
     const uint32_t kind = graphProfileKind;
@@ -367,14 +376,8 @@ void RecalculateOpenTwoDGraph(bool asOpened) {
 }
 
 void RepaintOpenTwoDGraph() {
+    if (!TwoDGraphIsOpen()) return;
     const MainWindowState& m = mainWindowState;
-    if (m.graphWindowOpen == 0 || !win::IsWindow(m.graphWindow)) return;
-    char shown[64] = {};
-    char twoD[64] = {};
-    (void)win::GetClassName(m.graphWindow, shown, sizeof shown);
-    if (win::LoadString(m.instance, StringId::kTwoDGraphClass, twoD, sizeof twoD) == 0 ||
-        std::strcmp(shown, twoD) != 0)
-        return;
     PutShownGraphInPlace(m.graphWindow);
     RefreshTwoDGraphWindow(m.graphWindow);
     win::UpdateWindow(m.graphWindow);
