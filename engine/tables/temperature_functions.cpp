@@ -90,8 +90,8 @@ const HandOver kHandOvers[kHandOverCount] = {
     {143, 371.66, -7.14, 6.11e-3, 75.0, 0.0, 0.0, -1.79e-5},
     // Pairs that have no function row, from their van 't Hoff line. Na+ + HCO3- =
     // NaHCO3: phreeqc.dat's fit to calcite's solubilities in NaCl, from 122.3 C,
-    // where it meets the line; the line alone binds a third of the bicarbonate
-    // the fit does at 250 C. 2 Na+ + SO4-2 = Na2SO4: phreeqc.dat's fit to the
+    // where it meets the line; at 250 C the line's constant is a third of the
+    // fit's. 2 Na+ + SO4-2 = Na2SO4: phreeqc.dat's fit to the
     // sulfates' solubilities in NaCl, from 44.0 C, where it meets the table's
     // constant; in a hot brine the pair takes most of the sulfate.
     {70, 395.50, -3.589, 7.94e-3, 273.0, 0.0, 0.0, 0.0},

@@ -98,7 +98,10 @@ TEST_F(EquilibriumConstants, FunctionsAreContinuousAtTheirTopsAndHandOvers) {
     std::vector<std::pair<int, double>> joins;
     for (const TemperatureFunction& f : kTemperatureFunctions)
         joins.push_back({f.reaction, f.topK});
-    for (const HandOver& h : kHandOvers) joins.push_back({h.reaction, h.fromK});
+    for (const HandOver& h : kHandOvers) {
+        joins.push_back({h.reaction, h.fromK});
+        joins.push_back({h.reaction, kFunctionTopK});
+    }
     for (const auto& [reaction, kelvin] : joins) {
         const double celsius = kelvin - 273.16;
         At(celsius);
