@@ -157,13 +157,8 @@ void ApplyVanHoffHandOvers(double temperatureK, const ReactionTable& table, doub
             continue;
         // logK25 - deltaH (1/T - 1/298.16) / (R ln 10), written as a + c / T.
         const double slope = table.deltaH[h.reaction] / (kLn10 * kGasConstantKcal);
-        const TemperatureFunction line{h.reaction,
-                                       table.logK25[h.reaction] + slope / kReferenceTemperatureK,
-                                       0.0,
-                                       -slope,
-                                       0.0,
-                                       0.0,
-                                       kFunctionTopK};
+        const double offset = table.logK25[h.reaction] + slope / kReferenceTemperatureK;
+        const TemperatureFunction line{h.reaction, offset, 0.0, -slope, 0.0, 0.0, kFunctionTopK};
         reactionK[h.reaction] = Exp10(FunctionLogK(line, temperatureK));
     }
 }
