@@ -1,6 +1,7 @@
 // Equilibrium constants at the calculation's temperature. Every reaction starts from
 // its 25 C constant and enthalpy (van 't Hoff); reactions with a fitted function of
-// temperature take that instead (engine/temperature_functions.cpp); Kw comes from
+// temperature take that instead, and a few pairs hand over from their van 't Hoff
+// line to a fitted one when hot (engine/temperature_functions.cpp); Kw comes from
 // Marshall and Franck (1981). All of it depends on temperature only, so the results of the last two
 // temperatures are kept: a calculation normally alternates between its reference
 // pass at 25 C and passes at the water's own temperature.
@@ -16,7 +17,7 @@
 double VanHoffFactor(double temperatureK) {
     // (1/T - 1/298.16) / (R ln 10), written as the original expression.
     return (kReferenceTemperatureK - temperatureK) /
-           (temperatureK * kReferenceTemperatureK * 2.302585092 * 0.00198719);
+           (temperatureK * kReferenceTemperatureK * kLn10 * kGasConstantKcal);
 }
 
 namespace {
@@ -55,6 +56,7 @@ void ComputeUncached(double temperatureC, double temperatureK, const ReactionTab
     water.bariumBicarbonatePairK = Exp10(-3.0938 + 0.013669 * temperatureK);
 
     ApplyTemperatureFunctions(temperatureK, reactionLogK[kw], reactionK);
+    ApplyVanHoffHandOvers(temperatureK, table, reactionK);
 
     // The ion product of water from temperature and density. The 25 C entry of the
     // table is left as it is, so no calculation depends on the one before it.

@@ -20,8 +20,11 @@ enum : int {
 };
 }
 
-// van 't Hoff: log10 K(T) = logK25 - deltaH x this factor (deltaH in kcal/mol,
-// R = 0.00198719 kcal/(mol K)).
+// ln 10 and the gas constant R in kcal/(mol K), as the van 't Hoff factor takes them.
+constexpr double kLn10 = 2.302585092;
+constexpr double kGasConstantKcal = 0.00198719;
+
+// van 't Hoff: log10 K(T) = logK25 - deltaH x this factor (deltaH in kcal/mol).
 double VanHoffFactor(double temperatureK);
 
 // Everything that depends on temperature alone: water density, dielectric constant

@@ -3,7 +3,7 @@
 // dkappa (1e-3 cm3/(mol bar)).
 //
 // The volumes of the carbonate and sulfate minerals, of carbonic acid's two
-// dissociations, of the calcium, magnesium, sodium and potassium sulfate pairs and
+// dissociations, of the calcium, magnesium, sodium (both) and potassium sulfate pairs and
 // of the calcium and magnesium carbonate pairs come from one set of aqueous molar
 // volumes (the ionic-strength dependent volumes of Appelo, Parkhurst and Post,
 // 2014, as phreeqc.dat holds them), so that a mineral's volume and the volumes of
@@ -131,6 +131,16 @@ constexpr FittedTerm kFittedTerms[] = {
      {{40.1179, -58.275, 25.9237, -9.00094},
       {-24.7425, 28.754, -12.5077, 11.545},
       {1.22594, -1.41774, 0.621204, -0.572381}}},
+    // Na2SO4 pair (formation): its log K at 50 to 700 bar in NaCl, fitted as the
+    // others' volumes were; in a hot brine it holds most of the sulfate, and pressure
+    // gives some of that back
+    {148,
+     {{43.1443, -72.135, 37.1403, 7.85186},
+      {-23.2974, 23.7253, -11.7601, 8.31789},
+      {0.679394, -2.29692, 0.799708, -2.49671}},
+     {{99.1645, -128.473, 56.7583, -32.3494},
+      {-36.5878, 41.3824, -18.1249, 17.2939},
+      {2.54952, -2.89589, 1.25824, -1.20559}}},
     // KSO4- pair (formation)
     {72,
      {{7.047, -36.5518, 18.7384, -3.22592},

@@ -7,8 +7,11 @@
 // expressions of PHREEQC's phreeqc.dat (data/thermo/reactions.tsv names each).
 #include "engine/tables/temperature_functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "engine/tables/equilibrium_constants.h"
 #include "engine/tables/power_of_ten.h"
 
 // a + b T + c / T + d log10 T + e / T^2, and the top of each
@@ -85,6 +88,14 @@ const HandOver kHandOvers[kHandOverCount] = {
     {77, 421.16, -51.6141, -0.07430749, -6042.21, 38.92561, -563713.9, 0.0},
     // Celestite: Howell et al. (1992), from 98.5 C, where it meets the function.
     {143, 371.66, -7.14, 6.11e-3, 75.0, 0.0, 0.0, -1.79e-5},
+    // Pairs that have no function row, from their van 't Hoff line. Na+ + HCO3- =
+    // NaHCO3: phreeqc.dat's fit to calcite's solubilities in NaCl, from 122.3 C,
+    // where it meets the line; at 250 C the line's constant is a third of the
+    // fit's. 2 Na+ + SO4-2 = Na2SO4: phreeqc.dat's fit to the
+    // sulfates' solubilities in NaCl, from 44.0 C, where it meets the table's
+    // constant; in a hot brine the pair takes most of the sulfate.
+    {70, 395.50, -3.589, 7.94e-3, 273.0, 0.0, 0.0, 0.0},
+    {148, 317.19, 15.432, -5.75e-3, -4796.0, 0.0, 0.0, 0.0},
 };
 
 namespace {
@@ -136,6 +147,20 @@ void ApplyTemperatureFunctions(double temperatureK, double logKwAtT, double* rea
     // they cross, it is held at calcite's constant.
     if (reactionK[kAragoniteReaction] < reactionK[kCalciteReaction])
         reactionK[kAragoniteReaction] = reactionK[kCalciteReaction];
+}
+
+void ApplyVanHoffHandOvers(double temperatureK, const ReactionTable& table, double* reactionK) {
+    for (const HandOver& h : kHandOvers) {
+        if (temperatureK <= h.fromK) continue;
+        const auto row = [&h](const TemperatureFunction& f) { return f.reaction == h.reaction; };
+        if (std::any_of(std::begin(kTemperatureFunctions), std::end(kTemperatureFunctions), row))
+            continue;
+        // logK25 - deltaH (1/T - 1/298.16) / (R ln 10), written as a + c / T.
+        const double slope = table.deltaH[h.reaction] / (kLn10 * kGasConstantKcal);
+        const double offset = table.logK25[h.reaction] + slope / kReferenceTemperatureK;
+        const TemperatureFunction line{h.reaction, offset, 0.0, -slope, 0.0, 0.0, kFunctionTopK};
+        reactionK[h.reaction] = Exp10(FunctionLogK(line, temperatureK));
+    }
 }
 
 void ApplyPhLinearConstants(double ph, double* reactionK) {

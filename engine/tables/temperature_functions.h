@@ -4,8 +4,10 @@
 // program's range, 300 C, and above that top it is extrapolated linearly in 1/T
 // through its values at the top and 1 K below it. Eleven of them hand over, at a
 // stated temperature, to an expression that holds where the first one does not
-// (see kHandOvers).
+// (see kHandOvers), and so do two sodium pairs from their van 't Hoff line.
 #pragma once
+
+#include "engine/tables/species_tables.h"
 
 struct TemperatureFunction {
     int reaction;  // index in the reaction table
@@ -22,7 +24,7 @@ struct HandOver {
     double fromK;
     double a, b, c, d, e, f;
 };
-constexpr int kHandOverCount = 11;
+constexpr int kHandOverCount = 13;
 extern const HandOver kHandOvers[kHandOverCount];
 
 constexpr int kTemperatureFunctionCount = 41;
@@ -58,6 +60,11 @@ double FunctionLogK(const TemperatureFunction& f, double temperatureK);
 // it carries past the top as it is). Aragonite's constant is held at or above
 // calcite's.
 void ApplyTemperatureFunctions(double temperatureK, double logKwAtT, double* reactionK);
+
+// Writes reactionK of the reactions that hand over from their van 't Hoff line (the
+// hand-overs without a function row), from where they hand over up; below that
+// they keep the van 't Hoff constant. Past the top of the functions the line in 1/T.
+void ApplyVanHoffHandOvers(double temperatureK, const ReactionTable& table, double* reactionK);
 
 // reactionK of the two pH-linear rows (the same at every temperature).
 void ApplyPhLinearConstants(double ph, double* reactionK);

@@ -58,7 +58,8 @@ TEST_F(CalcEquilibriumTest, At25CAnd1AtmTheTableConstantsStand) {
     }
     // The re-set entries are in place before the constants read them.
     EXPECT_NEAR(reactionLogK[100], -2.71, 1e-12);
-    EXPECT_NEAR(reactionLogK[148], -1.512, 1e-12);
+    // (148 is pressure-corrected: 1 atm moves it by less than 1e-5.)
+    EXPECT_NEAR(reactionLogK[148], -1.512, 1e-5);
     EXPECT_NEAR(engineInputs.pressureAtm, 1.0, 1e-5);
     EXPECT_NEAR(enginePh, 8.1, 1e-12);
 }

@@ -98,7 +98,10 @@ TEST_F(EquilibriumConstants, FunctionsAreContinuousAtTheirTopsAndHandOvers) {
     std::vector<std::pair<int, double>> joins;
     for (const TemperatureFunction& f : kTemperatureFunctions)
         joins.push_back({f.reaction, f.topK});
-    for (const HandOver& h : kHandOvers) joins.push_back({h.reaction, h.fromK});
+    for (const HandOver& h : kHandOvers) {
+        joins.push_back({h.reaction, h.fromK});
+        joins.push_back({h.reaction, kFunctionTopK});
+    }
     for (const auto& [reaction, kelvin] : joins) {
         const double celsius = kelvin - 273.16;
         At(celsius);
@@ -134,9 +137,10 @@ double PublishedLogK(const double (&a)[6], double t) {
 // the analytic expressions of the data bases distributed with PHREEQC 3.8.9
 // (phreeqc.dat, wateq4f.dat), 25 to 300 C at 1 bar. Seen failing: every row
 // carried on in 1/T past 200 C, the CaHCO3+ pair 4.3 above phreeqc.dat's at 250 C,
-// calcite and carbonic acid 0.4 too soluble at 300 C, anhydrite 0.6 and celestite
-// 0.5 off the measurements at 150 C, the sulfate pairs on one heat of reaction,
-// CaSO4 0.6 weaker than phreeqc.dat's at 150 C.
+// the NaHCO3 pair 0.48 and the Na2SO4 pair 4.8 below it, calcite and carbonic acid
+// 0.4 too soluble at 300 C, anhydrite 0.6 and celestite 0.5 off the measurements at
+// 150 C, the sulfate pairs on one heat of reaction, CaSO4 0.6 weaker than
+// phreeqc.dat's at 150 C.
 TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To300C) {
     const Published rows[] = {
         // phreeqc.dat (Ellis 1959, Plummer and Busenberg 1982, 0-300 C); the
@@ -180,6 +184,12 @@ TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To300C)
     // phreeqc.dat's sulfate pairs: CaSO4 itself from 40 C; NaSO4-, KSO4- and MgSO4
     // keep the table's 25 C constant and follow the expression's course from there.
     const double caSo4[6] = {1.478, 8.29e-3, -538.2, 0, 0, 0};
+    // phreeqc.dat's NaHCO3 and Na2SO4 pairs from 122.3 C and 44.0 C, where they
+    // meet the van 't Hoff line and the table's constant.
+    const std::pair<Published, double> handedOver[] = {
+        {{"NaHCO3 pair", 70, {-3.589, 7.94e-3, 273, 0, 0, 0}, 0.01}, 122.3},
+        {{"Na2SO4 pair", 148, {15.432, -5.75e-3, -4796, 0, 0, 0}, 0.01}, 44.0},
+    };
     const Published courses[] = {
         {"NaSO4- pair", 71, {-0.304, 4.51e-3, -28.9, 0, 0, 0}, 0.01},
         {"KSO4- pair", 72, {-3.0246, 9.986e-3, 0, 0, 1.093e5, 0}, 0.01},
@@ -203,6 +213,11 @@ TEST_F(EquilibriumConstants, ConstantsFollowThePublishedExpressionsFrom25To300C)
         EXPECT_NEAR(LogK(77), caHco3Published, celsius < 148.0 ? 0.01 : 0.12) << "CaHCO3+";
         if (celsius >= 40.0) {
             EXPECT_NEAR(LogK(23), PublishedLogK(caSo4, t), 0.01) << "CaSO4";
+        }
+        for (const auto& [p, fromCelsius] : handedOver) {
+            if (celsius >= fromCelsius) {
+                EXPECT_NEAR(LogK(p.reaction), PublishedLogK(p.a, t), p.within) << p.what;
+            }
         }
         for (const Published& p : courses)
             EXPECT_NEAR(LogK(p.reaction) - at25[p.reaction],
@@ -241,27 +256,34 @@ TEST_F(EquilibriumConstants, GypsumAndAnhydriteCrossNearPhreeqcs) {
 // 4.7 atm), in NaCl solutions of ionic strength I: calcite (CaCO3 = Ca+2 +
 // CO3-2), carbonic acid's second dissociation (HCO3- = CO3-2 + H+, the negative
 // of LK_SPECIES("HCO3-")), its first (CO2 + H2O = HCO3- + H+, LK_SPECIES("HCO3-")
-// less LK_SPECIES("CO2")) and the CaSO4 pair's formation (Ca+2 + SO4-2 = CaSO4):
-// pressure dissolves calcite, dissociates the acid and breaks the pair up.
+// less LK_SPECIES("CO2")) and the formation of the CaSO4 pair (Ca+2 + SO4-2 =
+// CaSO4) and of the Na2SO4 pair (2 Na+ + SO4-2 = Na2SO4): pressure dissolves
+// calcite, dissociates the acid and breaks the pairs up.
 TEST_F(EquilibriumConstants, PressureMovesTheCarbonateAndSulfateConstantsAsPhreeqcDoes) {
     struct Case {
-        double celsius, ionicStrength, calcite, k2, k1, caso4Pair;
+        double celsius, ionicStrength, calcite, k2, k1, caso4Pair, na2so4Pair;
     };
     const Case cases[] = {
-        {25.0, 0.0, -7.8360 + 8.4479, 10.329 - 10.016, 6.352 - 6.045, 2.1102 - 2.1445},
-        {25.0, 0.7, -7.8997 + 8.4479, 10.329 - 10.020, 6.352 - 6.088, 2.1595 - 2.1445},
-        {150.0, 0.0, -9.7782 + 10.320, 10.385 - 10.111, 6.768 - 6.461, 3.5218 - 3.7123},
-        {150.0, 0.7, -9.8628 + 10.320, 10.385 - 10.101, 6.768 - 6.524, 3.5820 - 3.7127},
+        {25.0, 0.0, -7.8360 + 8.4479, 10.329 - 10.016, 6.352 - 6.045, 2.1102 - 2.1445,
+         -2.7189 + 2.3682},
+        {25.0, 0.7, -7.8997 + 8.4479, 10.329 - 10.020, 6.352 - 6.088, 2.1595 - 2.1445,
+         -2.6625 + 2.3682},
+        {150.0, 0.0, -9.7782 + 10.320, 10.385 - 10.111, 6.768 - 6.461, 3.5218 - 3.7123,
+         1.5211 - 1.6637},
+        {150.0, 0.7, -9.8628 + 10.320, 10.385 - 10.101, 6.768 - 6.524, 3.5820 - 3.7127,
+         1.5660 - 1.6640},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.celsius << " C, I " << c.ionicStrength);
         At(c.celsius, 1.0, c.ionicStrength);
-        const double calcite = LogK(12), k2 = LogK(68), k1 = LogK(35), pair = LogK(23);
+        const double calcite = LogK(12), k2 = LogK(68), k1 = LogK(35), pair = LogK(23),
+                     sodiumPair = LogK(148);
         At(c.celsius, 689.48, c.ionicStrength);
         EXPECT_NEAR(LogK(12) - calcite, c.calcite, 0.03);
         EXPECT_NEAR(LogK(68) - k2, c.k2, 0.03);
         EXPECT_NEAR(LogK(35) - k1, c.k1, 0.03);
         EXPECT_NEAR(LogK(23) - pair, c.caso4Pair, 0.03);
+        EXPECT_NEAR(LogK(148) - sodiumPair, c.na2so4Pair, 0.03);
         EXPECT_NEAR(reactionLogK[12], LogK(12), 1e-12);
     }
 }

@@ -44,8 +44,8 @@ constexpr const char* kNames[kMineralCount] = {"calcite", "aragonite", "anhydrit
 // pitzer.dat}, for the water at `celsius` typed at `psia` (PHREEQC pressure
 // psia x 0.068046 atm; at 14.7 psia, 1.0003 atm). Above 150 C each water is typed
 // 0.6 pH lower, as a water sampled at its own temperature would be (phreeqc.dat
-// finds no speciation for sea water at pH 7.0 and 200 C); sea water and the brine
-// are taken to 200 C (phreeqc.dat finds none for sea water at 250 C either).
+// finds no speciation for sea water at pH 7.0 and 200 C); sea water is taken to
+// 200 C (phreeqc.dat finds none for sea water at 250 C either), the brine to 250 C.
 struct Shift {
     Water water;
     int celsius;
@@ -85,6 +85,8 @@ constexpr Shift kShifts[] = {
     {kBrine, 150, 10000, {-18, -10, -16, -7, -27, -25, -18, -17, -27, -22, -30, -25}},
     {kBrine, 200, 4000, {-7, -5, -6, -4, -11, -11, -7, -7, -11, -9, -12, -11}},
     {kBrine, 200, 10000, {-16, -9, -14, -7, -26, -25, -17, -16, -26, -20, -30, -25}},
+    {kBrine, 250, 4000, {-7, -4, -6, -3, -11, -8, -7, -5, -9, -4, -10, -7}},
+    {kBrine, 250, 10000, {-19, 4, -18, 6, -25, 0, -16, 9, -24, 8, -25, 2}},
 };
 
 double TypedPh(Water water, int celsius) {
