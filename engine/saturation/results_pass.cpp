@@ -109,7 +109,10 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     }
     for (double* field : ZincFields(out.zinc)) *field = FiniteOrBound(*field);
 
-    out.oxalate.excess = ClampToFloat(excess[ExcessEntry::kCalciumOxalate]);
+    // A trial's excesses are stored as not applicable, as a NaN is.
+    const float notApplicable = PlainToFloat(NAN);
+    out.oxalate.excess =
+        everything ? ClampToFloat(excess[ExcessEntry::kCalciumOxalate]) : notApplicable;
     out.oxalate.ratio = PlainToFloat(slots[IndexCode::kCalciumOxalate]);
     out.waterActivity = ClampToFloat(w.waterActivity);
 
@@ -120,11 +123,12 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     float* v = out.analysis.values;
     if (v[kResultScale] == 0.0f) v[kResultScale] = 1.0f;
     const double scale = v[kResultScale];
-    for (int i = 0; i < kMineralExcessCount; ++i) {
+    for (int i = 0; i < kMineralExcessCount && everything; ++i) {
         const float stored =
             i == ExcessEntry::kCalciumOxalate ? out.oxalate.excess : ClampToFloat(excess[i]);
         out.excess[i] = PlainToFloat(WithinBound(static_cast<double>(stored) * scale));
     }
+    for (int i = 0; i < kMineralExcessCount && !everything; ++i) out.excess[i] = notApplicable;
     for (int i = kMineralExcessCount; i < 38; ++i) out.excess[i] = 0.0f;
 
     if (std::fabs(w.ph - w.startPh) > kPhWriteBack) {
