@@ -236,8 +236,8 @@ class KeptAnswers {
     int next_ = 0;
 };
 
-KeptAnswers<4> keptLogPhi;
-KeptAnswers<4> keptPressures;
+KeptAnswers<8> keptLogPhi;
+KeptAnswers<8> keptPressures;
 
 // ln phi at pco2Atm and temperatureK as Co2GasState gives it (NAN where no gas
 // is), kept.
