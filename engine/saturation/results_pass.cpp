@@ -123,12 +123,15 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     float* v = out.analysis.values;
     if (v[kResultScale] == 0.0f) v[kResultScale] = 1.0f;
     const double scale = v[kResultScale];
-    for (int i = 0; i < kMineralExcessCount && everything; ++i) {
+    for (int i = 0; i < kMineralExcessCount; ++i) {
+        if (!everything) {
+            out.excess[i] = notApplicable;
+            continue;
+        }
         const float stored =
             i == ExcessEntry::kCalciumOxalate ? out.oxalate.excess : ClampToFloat(excess[i]);
         out.excess[i] = PlainToFloat(WithinBound(static_cast<double>(stored) * scale));
     }
-    for (int i = 0; i < kMineralExcessCount && !everything; ++i) out.excess[i] = notApplicable;
     for (int i = kMineralExcessCount; i < 38; ++i) out.excess[i] = 0.0f;
 
     if (std::fabs(w.ph - w.startPh) > kPhWriteBack) {
@@ -161,7 +164,7 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     out.carbonate.pco2Atm =
         everything ? PlainToFloat(Co2PressureOfActivity(co2Activity, w.co2HenryLog, w.pressurePsia,
                                                         w.temperatureK))
-                   : NAN;
+                   : notApplicable;
     out.carbonate.k1 = ClampToFloat(ConditionalK1(w));
     out.carbonate.k2 = ClampToFloat(ConditionalK2(w));
     out.carbonate.kw = PlainToFloat(ConditionalWaterConstant(w));
