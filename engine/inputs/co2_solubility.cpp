@@ -204,7 +204,7 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     return std::exp(0.5 * (low + high));
 }
 
-// The last few answers of a pure function of up to three doubles, matched by their
+// The last few answers of a pure function of up to four doubles, matched by their
 // bits: the passes of one water ask again and again for the fugacity of the same
 // pCO2 at the same temperature, and the results passes of a water for the gas of
 // the CO2 its reference pass found.
@@ -212,9 +212,9 @@ template <int kSlots>
 class KeptAnswers {
   public:
     template <typename Compute>
-    double Of(double x, double y, double z, Compute compute) {
+    double Of(double x, double y, double z, double u, Compute compute) {
         const Key key{std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y),
-                      std::bit_cast<uint64_t>(z)};
+                      std::bit_cast<uint64_t>(z), std::bit_cast<uint64_t>(u)};
         for (int k = 0; k < filled_; ++k)
             if (keys_[k] == key) return answers_[k];
         const double answer = compute();
@@ -227,7 +227,7 @@ class KeptAnswers {
 
   private:
     struct Key {
-        uint64_t x, y, z;
+        uint64_t x, y, z, u;
         bool operator==(const Key&) const = default;
     };
     Key keys_[kSlots]{};
@@ -236,31 +236,39 @@ class KeptAnswers {
     int next_ = 0;
 };
 
-KeptAnswers<4> keptLogPhi;
-KeptAnswers<4> keptPressures;
+KeptAnswers<8> keptLogPhi;
+KeptAnswers<8> keptPressures;
+// Every pass of a water asks for its Henry's constant and its CO2's solubility
+// at its conditions, and every results pass for the gas over its CO2.
+KeptAnswers<4> keptHenryLogs;
+KeptAnswers<4> keptSolubilityLogs;
+KeptAnswers<8> keptGasOfActivity;
 
 // ln phi at pco2Atm and temperatureK as Co2GasState gives it (NAN where no gas
 // is), kept.
 double KeptLogPhi(double pco2Atm, double temperatureK) {
-    return keptLogPhi.Of(pco2Atm, temperatureK, 0.0,
+    return keptLogPhi.Of(pco2Atm, temperatureK, 0.0, 0.0,
                          [&] { return Co2GasState(pco2Atm, temperatureK).lnPhi; });
 }
 
 // Co2PressureOf, kept.
 double KeptPressureOf(double target, double pressurePsia, double temperatureK) {
-    return keptPressures.Of(target, pressurePsia, temperatureK,
+    return keptPressures.Of(target, pressurePsia, temperatureK, 0.0,
                             [&] { return Co2PressureOf(target, pressurePsia, temperatureK); });
 }
 
 }  // namespace
 
 double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrength) {
-    const double temperatureK = temperatureC + 273.16;
-    // The pressure term of a reaction volume: ln K falls by V (P - 1 bar) / RT.
-    const double pressureTerm = PressureTerm(pressurePsia, temperatureK);
-    const double salt =
-        ionicStrength > 0.0 ? kCo2Setschenow * std::fmin(ionicStrength, kMostSaltingStrength) : 0.0;
-    return TemperatureLine(temperatureC) + pressureTerm + salt;
+    return keptHenryLogs.Of(temperatureC, pressurePsia, ionicStrength, 0.0, [&] {
+        const double temperatureK = temperatureC + 273.16;
+        // The pressure term of a reaction volume: ln K falls by V (P - 1 bar) / RT.
+        const double pressureTerm = PressureTerm(pressurePsia, temperatureK);
+        const double salt = ionicStrength > 0.0
+                                ? kCo2Setschenow * std::fmin(ionicStrength, kMostSaltingStrength)
+                                : 0.0;
+        return TemperatureLine(temperatureC) + pressureTerm + salt;
+    });
 }
 
 double Co2FugacityCoefficient(double pco2Atm, double temperatureK) {
@@ -270,8 +278,10 @@ double Co2FugacityCoefficient(double pco2Atm, double temperatureK) {
 
 double Co2SolubilityLogAt(double henryLog, double pressurePsia, double pco2Atm,
                           double temperatureK) {
-    return henryLog + GasAboveWaterTerm(pressurePsia, pco2Atm, temperatureK) -
-           std::log10(Co2FugacityCoefficient(pco2Atm, temperatureK));
+    return keptSolubilityLogs.Of(henryLog, pressurePsia, pco2Atm, temperatureK, [&] {
+        return henryLog + GasAboveWaterTerm(pressurePsia, pco2Atm, temperatureK) -
+               std::log10(Co2FugacityCoefficient(pco2Atm, temperatureK));
+    });
 }
 
 double Co2PressureOfFugacity(double fugacityAtm, double temperatureK) {
@@ -282,7 +292,9 @@ double Co2PressureOfFugacity(double fugacityAtm, double temperatureK) {
 
 double Co2PressureOfActivity(double activity, double henryLog, double pressurePsia,
                              double temperatureK) {
-    const double fugacity = activity * Exp10(henryLog);
-    if (!(fugacity > 0.0) || !std::isfinite(fugacity)) return 0.0;
-    return KeptPressureOf(std::log(fugacity), pressurePsia, temperatureK);
+    return keptGasOfActivity.Of(activity, henryLog, pressurePsia, temperatureK, [&] {
+        const double fugacity = activity * Exp10(henryLog);
+        if (!(fugacity > 0.0) || !std::isfinite(fugacity)) return 0.0;
+        return KeptPressureOf(std::log(fugacity), pressurePsia, temperatureK);
+    });
 }

@@ -120,7 +120,11 @@ double OwnConditionsAlkalinity(const EngineStateCopy& kept, float bicarbonate, f
     v[AnalysisElement::kAlkalinityMode] = static_cast<float>(kSpeciesGivenMode);
     v[AnalysisElement::kBicarbonate] = bicarbonate;
     v[AnalysisElement::kCarbonate] = carbonate;
-    CalcEquilibrium();
+    {
+        // Read for its alkalinity and carbonate figures alone.
+        const TrialWatersScope trial;
+        CalcEquilibrium();
+    }
     const bool ownTemperature = std::fabs(engineInputs.temperatureC - kReferenceCelsius) > 0.005;
     const double alkalinity = speciation.passAlkalinity;
     carbonicAcid = resultsCarbonate.equilibriumCarbonicAcid;

@@ -8,6 +8,7 @@
 #include "engine/pipeline/engine_state_copy.h"
 #include "engine/pipeline/target_solvers.h"
 #include "engine/records.h"
+#include "engine/saturation/results_records.h"
 #include "engine/saturation/water_results_records.h"
 #include "engine/speciation/calc_equilibrium.h"
 
@@ -42,12 +43,16 @@ void RunCalculationsWith(EngineFunction engine) {
     SolverRecords records = GlobalSolverRecords();
     const SolverServices services{engine, pHFromAlk};
     float answers[kTargetSolverRunCount] = {};
-    for (int i = 0; i < kTargetSolverRunCount; ++i) {
-        if (i > 0) PutSolverBackupBack();
-        float ph = 0.0f;
-        targetSolverOutcome[i] = static_cast<uint16_t>(
-            SolveCarbonateSaturation(*kTargetSolverRuns[i].cation, kTargetSolverRuns[i].mineral,
-                                     answers[i], kSaturated, ph, records, services));
+    {
+        // The trials are read for their saturation ratios alone.
+        const TrialWatersScope trials;
+        for (int i = 0; i < kTargetSolverRunCount; ++i) {
+            if (i > 0) PutSolverBackupBack();
+            float ph = 0.0f;
+            targetSolverOutcome[i] = static_cast<uint16_t>(SolveCarbonateSaturation(
+                *kTargetSolverRuns[i].cation, kTargetSolverRuns[i].mineral, answers[i], kSaturated,
+                ph, records, services));
+        }
     }
 
     PutSolverBackupBack();

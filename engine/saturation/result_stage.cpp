@@ -143,9 +143,13 @@ void WriteEngineResults() {
         RunReferencePass(w, sums);
         return;
     }
-    const CarbonateSolverValues solvers = SolveFamilyCarbonates(w);
+    const ResultsPassScope scope =
+        trialWatersRunning != 0 ? ResultsPassScope::kTrialWater : ResultsPassScope::kEverything;
+    const CarbonateSolverValues solvers = scope == ResultsPassScope::kEverything
+                                              ? SolveFamilyCarbonates(w)
+                                              : SkippedFamilyCarbonates();
     ResultsPassRecords out{currentAnalysis,      SaturationResults,    MomentaryExcess,
                            zincPhosphateResults, calciumSilicateRatio, calciumSilicateRatioCopy,
                            oxalateResults,       waterActivityResult,  resultsCarbonate};
-    RunResultsPass(w, solvers, sums, out);
+    RunResultsPass(w, solvers, sums, out, scope);
 }

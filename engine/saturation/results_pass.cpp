@@ -4,6 +4,7 @@
 // raw number (the second carbonate family and the calcium oxalate pair).
 #include "engine/saturation/results_pass.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -33,6 +34,16 @@ constexpr int kClampedSlots[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 36, 37, 38, 39, 40,
                                  41, 42, 43, 27, 28, 29, 30, 34, 35, 32, 44, 45, 47, 31, 33};
 
+// Every field of the zinc and pyrophosphate record.
+std::array<double*, 12> ZincFields(ZincPhosphateResults& z) {
+    return {&z.calciumPyrophosphateExcess, &z.calciumPyrophosphateRatio,
+            &z.zincHydroxideExcess,        &z.zincCarbonateExcess,
+            &z.zincPhosphateExcess,        &z.zincPyrophosphateExcess,
+            &z.zincHydroxideRatio,         &z.zincCarbonateRatio,
+            &z.zincPhosphateRatio,         &z.zincPyrophosphateRatio,
+            &z.dissolvedZinc,              &z.dissolvedZincCopy};
+}
+
 }  // namespace
 
 const FamilyCarbonate kFamilyCarbonates[kFamilyCarbonateCount] = {
@@ -48,8 +59,15 @@ double FamilyKc(const SpeciatedWater& w, const FamilyCarbonate& c) {
     return w.K(c.reaction) / (w.G(c.cation) * w.G(Ion::kCO3));
 }
 
+CarbonateSolverValues SkippedFamilyCarbonates() {
+    CarbonateSolverValues v{};
+    for (double& p : v.potential) p = NAN;
+    return v;
+}
+
 void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solvers,
-                    const IonSums& sums, ResultsPassRecords& out) {
+                    const IonSums& sums, ResultsPassRecords& out, ResultsPassScope scope) {
+    const bool everything = scope == ResultsPassScope::kEverything;
     using namespace AnalysisElement;
     double slots[64] = {};
     CalcMineralRatios(w, slots);
@@ -67,27 +85,34 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     slots[34] = CalcBufferIntensity(w);
 
     double excess[kMineralExcessCount];
-    CalcMineralExcesses(w, slots[IndexCode::kFluorite], excess);
+    if (everything)
+        CalcMineralExcesses(w, slots[IndexCode::kFluorite], excess);
+    else
+        for (double& e : excess) e = NAN;
 
     // The second carbonate family: the precipitation potentials, and the excess of
     // each carbonate from the cation's analytical total and the carbonate total.
     for (int i = 0; i < kFamilyCarbonateCount; ++i) {
         const FamilyCarbonate& c = kFamilyCarbonates[i];
         slots[c.solverSlot] = solvers.potential[i];
-        CalcExcess11(w.*c.total, w.carbonateTotal, FamilyKc(w, c), c.molarMass, w.massFactor,
-                     slots[c.excessSlot]);
+        if (everything)
+            CalcExcess11(w.*c.total, w.carbonateTotal, FamilyKc(w, c), c.molarMass, w.massFactor,
+                         slots[c.excessSlot]);
+        else
+            slots[c.excessSlot] = NAN;
     }
 
-    out.zinc = CalcZincPhosphateMinerals(w);
-    for (double* field :
-         {&out.zinc.calciumPyrophosphateExcess, &out.zinc.calciumPyrophosphateRatio,
-          &out.zinc.zincHydroxideExcess, &out.zinc.zincCarbonateExcess,
-          &out.zinc.zincPhosphateExcess, &out.zinc.zincPyrophosphateExcess,
-          &out.zinc.zincHydroxideRatio, &out.zinc.zincCarbonateRatio, &out.zinc.zincPhosphateRatio,
-          &out.zinc.zincPyrophosphateRatio, &out.zinc.dissolvedZinc, &out.zinc.dissolvedZincCopy})
-        *field = FiniteOrBound(*field);
+    if (everything) {
+        out.zinc = CalcZincPhosphateMinerals(w);
+    } else {
+        for (double* field : ZincFields(out.zinc)) *field = NAN;
+    }
+    for (double* field : ZincFields(out.zinc)) *field = FiniteOrBound(*field);
 
-    out.oxalate.excess = ClampToFloat(excess[ExcessEntry::kCalciumOxalate]);
+    // A trial's excesses are stored as not applicable, as a NaN is.
+    const float notApplicable = PlainToFloat(NAN);
+    out.oxalate.excess =
+        everything ? ClampToFloat(excess[ExcessEntry::kCalciumOxalate]) : notApplicable;
     out.oxalate.ratio = PlainToFloat(slots[IndexCode::kCalciumOxalate]);
     out.waterActivity = ClampToFloat(w.waterActivity);
 
@@ -99,6 +124,10 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     if (v[kResultScale] == 0.0f) v[kResultScale] = 1.0f;
     const double scale = v[kResultScale];
     for (int i = 0; i < kMineralExcessCount; ++i) {
+        if (!everything) {
+            out.excess[i] = notApplicable;
+            continue;
+        }
         const float stored =
             i == ExcessEntry::kCalciumOxalate ? out.oxalate.excess : ClampToFloat(excess[i]);
         out.excess[i] = PlainToFloat(WithinBound(static_cast<double>(stored) * scale));
@@ -133,8 +162,9 @@ void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solver
     out.carbonate.acidityAsCaCO3 =
         PlainToFloat(static_cast<double>(ClampToFloat(acidity)) * kCaCO3PerEquivalent * f);
     out.carbonate.pco2Atm =
-        PlainToFloat(Co2PressureOfActivity(co2Activity, w.co2HenryLog, w.pressurePsia,
-                                           w.temperatureK));
+        everything ? PlainToFloat(Co2PressureOfActivity(co2Activity, w.co2HenryLog, w.pressurePsia,
+                                                        w.temperatureK))
+                   : notApplicable;
     out.carbonate.k1 = ClampToFloat(ConditionalK1(w));
     out.carbonate.k2 = ClampToFloat(ConditionalK2(w));
     out.carbonate.kw = PlainToFloat(ConditionalWaterConstant(w));

@@ -47,6 +47,14 @@ struct ResultsPassRecords {
     ResultsCarbonate& carbonate;
 };
 
+// What a results pass computes: everything, or what a trial water's results
+// are read for (see trialWatersRunning); the rest it stores as not applicable.
+enum class ResultsPassScope { kEverything, kTrialWater };
+
+// The family's potentials of a trial water, which computes none.
+CarbonateSolverValues SkippedFamilyCarbonates();
+
 // `sums` are the water's charge and mass sums, CalcIonSums of w.
 void RunResultsPass(const SpeciatedWater& w, const CarbonateSolverValues& solvers,
-                    const IonSums& sums, ResultsPassRecords& out);
+                    const IonSums& sums, ResultsPassRecords& out,
+                    ResultsPassScope scope = ResultsPassScope::kEverything);

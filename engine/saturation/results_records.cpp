@@ -8,6 +8,7 @@ float calciumSilicateRatio;
 float calciumSilicateRatioCopy;
 OxalateResults oxalateResults;
 ResultsCarbonate resultsCarbonate;
+uint16_t trialWatersRunning = 0;
 float& balanceAmount = SaturationResults[31];
 double referenceAlkalinity;
 ReferenceCarbonate referenceCarbonate;
@@ -23,4 +24,5 @@ void ResetResultsRecords() {
     referenceAlkalinity = 0.0;
     referenceCarbonate = ReferenceCarbonate{};
     referenceOutputs = ReferenceOutputs{};
+    trialWatersRunning = 0;
 }

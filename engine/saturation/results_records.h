@@ -60,6 +60,26 @@ struct ResultsCarbonate {
 };
 extern ResultsCarbonate resultsCarbonate;
 
+// Raised while the target solvers and the alkalinity solve run the engine on
+// trial waters, whose results are put back unread but for the saturation
+// ratios, the carbonate figures and the pass's alkalinity: their results passes
+// leave out the precipitation potentials, the momentary excesses, the zinc and
+// pyrophosphate minerals and the CO2 partial pressure, which they store as the
+// not-applicable bound. The water's own passes compute everything.
+extern uint16_t trialWatersRunning;
+
+// Raises trialWatersRunning for its lifetime and puts back what it found.
+class TrialWatersScope {
+public:
+    TrialWatersScope() : saved_(trialWatersRunning) { trialWatersRunning = 1; }
+    ~TrialWatersScope() { trialWatersRunning = saved_; }
+    TrialWatersScope(const TrialWatersScope&) = delete;
+    TrialWatersScope& operator=(const TrialWatersScope&) = delete;
+
+private:
+    uint16_t saved_;
+};
+
 // The amount of the balancing ion that the reference pass found, in the unit of
 // that ion; it shares its place with SaturationResults slot 31, which the results
 // pass fills with the Puckorius index.

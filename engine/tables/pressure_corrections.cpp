@@ -184,10 +184,6 @@ constexpr ConstantTerm kConstantTerms[] = {
 constexpr int kFittedCount = sizeof kFittedTerms / sizeof kFittedTerms[0];
 constexpr int kTermCount = kFittedCount + sizeof kConstantTerms / sizeof kConstantTerms[0];
 
-int TermReaction(int i) {
-    return i < kFittedCount ? kFittedTerms[i].reaction : kConstantTerms[i - kFittedCount].reaction;
-}
-
 // The twelve products g_i(I) h_j(t) of the fit, at the conditions held to its range.
 struct FitBasis {
     double value[3][4];
@@ -230,17 +226,30 @@ struct CorrectionCache {
     static constexpr int kSlots = 9;
     KeptCorrection slot[kSlots];
     int next = 0;
+    int last = 0;  // the slot last found or filled, looked at first
 };
 
 CorrectionCache kept;
 
+// The reaction of each term.
+struct TermReactions {
+    int of[kTermCount];
+    constexpr TermReactions() : of{} {
+        for (int i = 0; i < kTermCount; ++i)
+            of[i] = i < kFittedCount ? kFittedTerms[i].reaction
+                                     : kConstantTerms[i - kFittedCount].reaction;
+    }
+};
+constexpr TermReactions kTermReactions;
+
+// Whether `c` was computed at these conditions from the constants in reactionK.
 bool Holds(const KeptCorrection& c, double temperatureC, double temperatureK, double pressureBar,
-           double sqrtIonicStrength, const double* before) {
+           double sqrtIonicStrength, const double* reactionK) {
     if (!c.valid || c.temperatureC != temperatureC || c.temperatureK != temperatureK ||
         c.pressureBar != pressureBar || c.sqrtIonicStrength != sqrtIonicStrength)
         return false;
     for (int i = 0; i < kTermCount; ++i)
-        if (c.before[i] != before[i]) return false;
+        if (c.before[i] != reactionK[kTermReactions.of[i]]) return false;
     return true;
 }
 
@@ -255,16 +264,20 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     // in which its passes and its repeated calculations differ.
     const double sqrtIonicStrength =
         std::round(std::sqrt(std::max(saltEquivalents, 0.0)) * kStrengthGrid) / kStrengthGrid;
-    double before[kTermCount];
-    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[TermReaction(i)];
-    for (const KeptCorrection& c : kept.slot) {
-        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, before)) continue;
+    for (int n = 0; n < CorrectionCache::kSlots; ++n) {
+        const int at = (kept.last + n) % CorrectionCache::kSlots;
+        const KeptCorrection& c = kept.slot[at];
+        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, reactionK))
+            continue;
         for (int i = 0; i < kTermCount; ++i) {
-            reactionK[TermReaction(i)] = c.k[i];
-            reactionLogK[TermReaction(i)] = c.logK[i];
+            reactionK[kTermReactions.of[i]] = c.k[i];
+            reactionLogK[kTermReactions.of[i]] = c.logK[i];
         }
+        kept.last = at;
         return;
     }
+    double before[kTermCount];
+    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[kTermReactions.of[i]];
 
     const double dP = pressureBar - 1.0;
     // R T in cm3 bar / mol is 83.15 T; 2 R T is 166.3 T.
@@ -272,6 +285,7 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     const double volumeScale = dP / (83.15 * temperatureK);
     const FitBasis basis = BasisAt(temperatureC, sqrtIonicStrength);
     KeptCorrection& c = kept.slot[kept.next];
+    kept.last = kept.next;
     kept.next = (kept.next + 1) % CorrectionCache::kSlots;
     for (int i = 0; i < kTermCount; ++i) {
         double lnFactor;
@@ -282,7 +296,7 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
         } else {
             lnFactor = -kConstantTerms[i - kFittedCount].volume * volumeScale;
         }
-        const int reaction = TermReaction(i);
+        const int reaction = kTermReactions.of[i];
         reactionK[reaction] *= std::exp(lnFactor);
         reactionLogK[reaction] = std::log10(reactionK[reaction]);
         c.k[i] = reactionK[reaction];

@@ -9,6 +9,7 @@
 #include "engine/pipeline/run_calculations.h"
 #include "engine/pipeline/target_solvers.h"
 #include "engine/saturation/engine_result_rows_records.h"
+#include "engine/saturation/results_records.h"
 #include "tests/engine/pipeline/pipeline_fixture.h"
 
 namespace pipeline_test {
@@ -209,34 +210,62 @@ void SeaWaterBeforeResultsPass() {
     v[E::kAlkalinityMode] = 3.0f;
 }
 
+// CalcEquilibrium with every figure of its results pass computed, trial or not.
+void EverythingEngine() {
+    const uint16_t trial = trialWatersRunning;
+    trialWatersRunning = 0;
+    CountedEngine();
+    trialWatersRunning = trial;
+}
+
 TEST_F(PipelineTest, TargetSolversFileTheirAnswersApartFromTheResults) {
     SeaWaterBeforeResultsPass();
     CalcEquilibrium();
     EngineStateCopy single;
     SaveEngineState(single);
 
+    // The trials compute only what they are read for; the answers are those of
+    // trials that compute everything, and the water's own pass computes
+    // everything, in the next calculation too.
+    float everything[kTargetSolverRunCount] = {};
     ResetWorld();
     UseMgPerLitre();
-    SeaWaterBeforeResultsPass();
-    resultStatus.runTargetSolvers = 1;
-    RunCalculationsWith(CountedEngine);
-    EngineStateCopy withSolvers;
-    SaveEngineState(withSolvers);
+    for (void (*engine)() : {EverythingEngine, CountedEngine, CountedEngine}) {
+        SeaWaterBeforeResultsPass();
+        resultStatus.runTargetSolvers = 1;
+        engineRuns = 0;
+        RunCalculationsWith(engine);
+        EngineStateCopy withSolvers;
+        SaveEngineState(withSolvers);
 
-    // The results, the precipitation potentials among them, are the one
-    // calculation's; the answers stand apart.
-    EXPECT_EQ(std::memcmp(withSolvers.saturation, single.saturation, sizeof single.saturation), 0);
-    for (int i = 0; i < kTargetSolverRunCount; ++i)
-        EXPECT_TRUE(std::isfinite(targetSolverAnswer[i])) << i;
-    EXPECT_NE(targetSolverAnswer[0], 0.0f);
-    // The rest of the engine is as the one calculation left it: the analysis, the
-    // excess, the carbonate state and the reference values later passes read.
-    EXPECT_EQ(std::memcmp(&withSolvers.analysis, &single.analysis, sizeof single.analysis), 0);
-    EXPECT_EQ(std::memcmp(withSolvers.excess, single.excess, sizeof single.excess), 0);
-    EXPECT_EQ(std::memcmp(&withSolvers.carbonate, &single.carbonate, sizeof single.carbonate), 0);
-    EXPECT_EQ(withSolvers.referencePh, single.referencePh);
-    EXPECT_EQ(withSolvers.calcPassMode, single.calcPassMode);
-    EXPECT_GT(engineRuns, 12);
+        // The results, the precipitation potentials among them, are the one
+        // calculation's; the answers stand apart.
+        EXPECT_EQ(
+            std::memcmp(withSolvers.saturation, single.saturation, sizeof single.saturation), 0);
+        for (int i = 0; i < kTargetSolverRunCount; ++i) {
+            EXPECT_TRUE(std::isfinite(targetSolverAnswer[i])) << i;
+            if (engine == EverythingEngine)
+                everything[i] = targetSolverAnswer[i];
+            else
+                EXPECT_EQ(targetSolverAnswer[i], everything[i]) << i;
+        }
+        EXPECT_NE(targetSolverAnswer[0], 0.0f);
+        // The rest of the engine is as the one calculation left it: the analysis,
+        // the excess, the zinc and oxalate minerals, the carbonate figures and
+        // state and the reference values later passes read.
+        EXPECT_EQ(std::memcmp(&withSolvers.analysis, &single.analysis, sizeof single.analysis), 0);
+        EXPECT_EQ(std::memcmp(withSolvers.excess, single.excess, sizeof single.excess), 0);
+        EXPECT_EQ(std::memcmp(&withSolvers.zinc, &single.zinc, sizeof single.zinc), 0);
+        EXPECT_EQ(std::memcmp(&withSolvers.oxalate, &single.oxalate, sizeof single.oxalate), 0);
+        EXPECT_EQ(std::memcmp(&withSolvers.resultsCarbonate, &single.resultsCarbonate,
+                              sizeof single.resultsCarbonate),
+                  0);
+        EXPECT_EQ(std::memcmp(&withSolvers.carbonate, &single.carbonate, sizeof single.carbonate),
+                  0);
+        EXPECT_EQ(withSolvers.referencePh, single.referencePh);
+        EXPECT_EQ(withSolvers.calcPassMode, single.calcPassMode);
+        EXPECT_GT(engineRuns, 12);
+    }
 
     // Switched off, RunCalculations is one CalcEquilibrium.
     ResetWorld();
