@@ -9,6 +9,7 @@
 #include "engine/carbonate/carbonate_species.h"
 #include "scenarios/grids/grid_family.h"
 #include "scenarios/frame/point_steps.h"
+#include "scenarios/profiles/profile_family.h"
 
 namespace {
 namespace AE = AnalysisElement;
@@ -43,7 +44,9 @@ void SetUpCell(GridRun& run, int i, int j, int n) {
     } else if (!vary) {
         w[AE::kPco2] = sv[AE::kPco2];
     }
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        DropsHydrogenSulfide(c, w[AE::kTemperature]))
+        w[AE::kH2S] = 0.0f;
 
     c.out.acidDemand = 0.0f;
     c.out.alkaliDemand = 0.0f;
@@ -106,6 +109,7 @@ void MainCellPass(GridRun& run, int i, int n, const ProgressClock& clock) {
     // A cell under a CO2 partial pressure keeps the pH its set-up found for it
     // (see the profiles' main pass).
     if (c.engine.options.varyPco2 != 0) w[AE::kPco2] = GridCellPco2(run, i);
+    HoldClosedWaterPh2s(c);
     RunGivenSpeciesPass(c, PassMode::kWhatIf, 0);
     // The row position of the pressure grid passes 100 in its last row; the
     // window shows no more than 100 and the seconds to go stop at 0.

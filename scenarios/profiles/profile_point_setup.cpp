@@ -162,7 +162,9 @@ float SetUpPhPoint(ProfileRun& run, int k) {
     w[AE::kCarbonate] = c.engine.currentCO3 = snap.co3;
     w[AE::kAcidity] = c.engine.currentCO2 = snap.dissolvedCo2;
     w[AE::kH2CO3] = c.engine.currentH2CO3;
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        DropsHydrogenSulfide(c, w[AE::kTemperature]))
+        w[AE::kH2S] = 0.0f;
     RestoreSurfaceConstants(c);
 
     run.underAxisGas = o.varyPco2 != 0;
@@ -219,7 +221,9 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
     const bool pressurised =
         sv[AE::kPH2S] > 0.0f &&
         PressureInBar(sv[AE::kPressure], c.units.units.code[UnitItem::kPressure]) > 1.02;
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature]) || pressurised) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        (DropsHydrogenSulfide(c, w[AE::kTemperature]) || pressurised))
+        w[AE::kH2S] = 0.0f;
     RestoreCarbonate(b, c.engine);
 
     // No pH control: the first calculation gives the point's pH, the water's
@@ -234,6 +238,16 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
 }
 
 }  // namespace
+
+bool HeatedClosedPastBoiling(const DriverContext& c, float temperature) {
+    // With the sulfide switched on, the rule drops it for its temperature alone.
+    return c.h2sOff == 0 && DropsHydrogenSulfide(c, temperature);
+}
+
+void HoldClosedWaterPh2s(DriverContext& c) {
+    float* w = c.current.values;
+    if (HeatedClosedPastBoiling(c, w[AE::kTemperature])) w[AE::kPH2S] = c.surface.values[AE::kPH2S];
+}
 
 float PressureProfileFixedPh(const DriverContext& c) {
     const WhatIfOptions& o = c.engine.options;
