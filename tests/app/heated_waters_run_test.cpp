@@ -169,6 +169,9 @@ const SourWater kSourWaters[] = {
      8.168},
 };
 
+// The what-if settings with the pH corrected for the temperature.
+const std::string kCorrectedPh = "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n";
+
 // A well at 1 atm from its separator at 97 F to its bottom at 300 F.
 const std::string kWellAtOneAtm =
     "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
@@ -259,9 +262,12 @@ void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& poin
 // pressure follows the vapour pressure, and a closed water takes no gas from
 // it. Seen failing: on both drivers H2S 30 -> 44, 80 and 137 mg/L at 232, 266
 // and 300 F, the pH 10 water's "M" alkalinity 60 lower at 300 F and its pH 6.56
-// for PHREEQC's 8.18. And the mixing profile
-// of the water with itself heated closed to 300 F (typed there at PHREEQC's
-// pH): every mix past boiling holds the sulfide and the carbonate of the two.
+// for PHREEQC's 8.18. And the mixing profile of the water with itself heated
+// closed to 300 F (typed there at PHREEQC's pH), the pH corrected for the
+// temperature: every mix past boiling holds the sulfide and the carbonate of
+// the two, and its alkalinity and pH are PHREEQC's closed heating (seen
+// failing: the pH 10 water's mixes at 232 and 266 F read "M" 67 and 73 for 79,
+// and pH 8.35 for PHREEQC's 8.61).
 TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalinity) {
     for (const SourWater& w : kSourWaters) {
         SCOPED_TRACE("sour water at pH " + std::to_string(w.ph));
@@ -330,7 +336,7 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
 
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
-              "menu 1032\nmenu 1042\n");
+              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh + "menu 1042\n");
         const MixProfileTables& mix = mixProfileTables;
         // Point 0 is the formation water alone, point 6 the injection water.
         std::vector<HeatedPoint> mixes;
@@ -350,7 +356,25 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
             const double blend =
                 hot * mixes.front().carbonate + (1.0 - hot) * mixes.back().carbonate;
             EXPECT_NEAR(p.carbonate, blend, 0.01 * blend);
+            const int i = HeatedIndex(p.fahrenheit);
+            ASSERT_GE(i, 0) << "no PHREEQC figure";
+            EXPECT_NEAR(p.mAlkalinity - mixes.back().mAlkalinity, w.phreeqcM[i] - w.phreeqcOwnM,
+                        0.01 * w.phreeqcOwnM);
+            EXPECT_NEAR(p.ph, w.phreeqcPh[i], 0.2);
         }
+
+        // The percent-by-temperature mixing grid of the water with itself at
+        // 97 F, from 97 to 300 F, the pH following the temperature: each cell
+        // is the water heated closed (seen failing: the typed pH shown at
+        // every temperature, 10.00 where the cell balanced at 8.27).
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.ph, 97) +
+              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh +
+              "dialog 88 set 575 97\ndialog 88 set 576 300\ndialog 88 press 1\nmenu 1047\n" +
+              GridOf(1045, "M" + std::to_string(static_cast<int>(w.ph)) + ".DAT"));
+        const std::vector<HeatedPoint> cells = GridCells();
+        ASSERT_NEAR(cells.front().fahrenheit, 97.0, 1e-3);
+        ExpectHeatedClosed(w, cells, cells.front(), "mixing grid");
     }
 }
 
