@@ -184,9 +184,11 @@ const std::string kWellAtOneAtm =
 const std::string kHeatedAxes =
     "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 set 535 300\n"
     "dialog 84 set 536 1\ndialog 84 set 537 50\ndialog 84 set 533 6\ndialog 84 set 530 10\n";
-std::string GridOf(int menu, const std::string& file) {
-    return "menu " + std::to_string(menu) + "\nfile \\" + file +
-           "\nmenu 996 wcGraphWindow\nmenu 1028 wcGraphWindow\n";
+// `name` and the water's pH name the graph's file.
+std::string GridOf(int menu, char name, double ph) {
+    return "menu " + std::to_string(menu) + "\nfile \\" + name +
+           std::to_string(static_cast<int>(ph)) +
+           ".DAT\nmenu 996 wcGraphWindow\nmenu 1028 wcGraphWindow\n";
 }
 
 std::string SourWaterForm(const SourWater& w, double ph, double fahrenheit) {
@@ -207,8 +209,12 @@ struct HeatedPoint {
 };
 HeatedPoint PointOf(const float* analysis, const float* results, float hco3, float co3,
                     float h2co3) {
-    return {analysis[AE::kTemperature], analysis[AE::kPh], analysis[AE::kH2S],
-            hco3 / kHco3 + co3 / kCo3 + h2co3 / kH2co3, results[28], analysis[AE::kPressure],
+    return {analysis[AE::kTemperature],
+            analysis[AE::kPh],
+            analysis[AE::kH2S],
+            hco3 / kHco3 + co3 / kCo3 + h2co3 / kH2co3,
+            results[28],
+            analysis[AE::kPressure],
             analysis[AE::kPH2S]};
 }
 
@@ -274,8 +280,9 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) +
               "menu 1030\n"
-              "dialog 84 click 1510\n" + kHeatedAxes + kWellAtOneAtm + "menu 1036\nmenu 1250\n" +
-              "menu 228\n" + GridOf(230, "P" + std::to_string(static_cast<int>(w.ph)) + ".DAT"));
+              "dialog 84 click 1510\n" +
+              kHeatedAxes + kWellAtOneAtm + "menu 1036\nmenu 1250\n" + "menu 228\n" +
+              GridOf(230, 'P', w.ph));
         const ProfileTable& t = whatIfResults.tempProfile;
         std::vector<HeatedPoint> profile;
         for (int k = 0; k < 7; ++k)
@@ -311,12 +318,12 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         // With the pH held rather than corrected for the temperature, the
         // stations past boiling keep the sulfide all the same (seen failing:
         // 14.9 to 48.2 mg/L from 219 to 300 F, taken again from the pH2S).
-        Fresh();
         // So do the pH profile at 300 F and the pH grid's cells past boiling,
         // each at the pH of its axis (seen failing: 10.6 mg/L, the H2S the
         // surface water's pH2S gives at 300 F).
+        Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kHeatedAxes + kWellAtOneAtm +
-              "menu 1250\nmenu 1038\n" + GridOf(1040, "G" + std::to_string(static_cast<int>(w.ph)) + ".DAT"));
+              "menu 1250\nmenu 1038\n" + GridOf(1040, 'G', w.ph));
         std::vector<HeatedPoint> held;
         for (int k = 1; k < 12; ++k)
             held.push_back(PointOf(well.analysis[k], well.results[k], 0, 0, 0));
@@ -329,14 +336,15 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         for (const HeatedPoint& p : held) {
             if (p.fahrenheit <= kBoilingF) continue;
             ++hot;
-            EXPECT_NEAR(p.h2s, 30.0, 0.3) << "pH held or given, at " << p.fahrenheit << " F, pH "
-                                          << p.ph;
+            EXPECT_NEAR(p.h2s, 30.0, 0.3)
+                << "pH held or given, at " << p.fahrenheit << " F, pH " << p.ph;
         }
         EXPECT_EQ(hot, 5 + 7 + 3 * 7);
 
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
-              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh + "menu 1042\n");
+              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh +
+              "menu 1042\n");
         const MixProfileTables& mix = mixProfileTables;
         // Point 0 is the formation water alone, point 6 the injection water.
         std::vector<HeatedPoint> mixes;
@@ -371,7 +379,7 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.ph, 97) +
               "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh +
               "dialog 88 set 575 97\ndialog 88 set 576 300\ndialog 88 press 1\nmenu 1047\n" +
-              GridOf(1045, "M" + std::to_string(static_cast<int>(w.ph)) + ".DAT"));
+              GridOf(1045, 'M', w.ph));
         const std::vector<HeatedPoint> cells = GridCells();
         ASSERT_NEAR(cells.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, cells, cells.front(), "mixing grid");
