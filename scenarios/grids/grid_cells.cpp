@@ -9,7 +9,6 @@
 #include "engine/carbonate/carbonate_species.h"
 #include "scenarios/grids/grid_family.h"
 #include "scenarios/frame/point_steps.h"
-#include "scenarios/profiles/profile_family.h"
 
 namespace {
 namespace AE = AnalysisElement;
@@ -40,7 +39,7 @@ void SetUpCell(GridRun& run, int i, int j, int n) {
     if (pressureGrid) {
         w[AE::kPressure] = run.rows[i];
         w[AE::kPco2] = PointPco2(c, run.rows[i]);
-        w[AE::kPH2S] = PointPh2s(c, run.rows[i]);
+        w[AE::kPH2S] = PointPh2s(c, run.rows[i], run.temperatures[j]);
     } else if (!vary) {
         w[AE::kPco2] = sv[AE::kPco2];
     }
@@ -109,7 +108,6 @@ void MainCellPass(GridRun& run, int i, int n, const ProgressClock& clock) {
     // A cell under a CO2 partial pressure keeps the pH its set-up found for it
     // (see the profiles' main pass).
     if (c.engine.options.varyPco2 != 0) w[AE::kPco2] = GridCellPco2(run, i);
-    HoldClosedWaterPh2s(c);
     RunGivenSpeciesPass(c, PassMode::kWhatIf, 0);
     // The row position of the pressure grid passes 100 in its last row; the
     // window shows no more than 100 and the seconds to go stop at 0.

@@ -40,17 +40,5 @@ void RunProfileDosePass(ProfileRun& run);
 // (none: each point finds the pH of the water at its pressure).
 [[nodiscard]] float PressureProfileFixedPh(const DriverContext& c);
 
-// A point past boiling is the water heated closed, the gas phase of its
-// surface water left behind: it keeps the sulfide it holds at any pressure,
-// and the hydrogen sulfide rule of a hot point (the gas leaves the water) does
-// not apply there. False with the sulfide switched off or below 100 C.
-[[nodiscard]] bool HeatedClosedPastBoiling(const DriverContext& c, float temperature);
-
-// A closed water compressed above its vapour pressure takes no more gas: the
-// working analysis of a point heated closed past boiling keeps the pH2S it has
-// at its vapour pressure (the surface water's) rather than the one a first
-// pass scaled with the point's pressure. Nothing on any other point.
-void HoldClosedWaterPh2s(DriverContext& c);
-
 // The pCO2 (element 39) of point k for the main pass when the pH comes from pCO2.
 float ProfilePointPco2(const ProfileRun& run, int k);

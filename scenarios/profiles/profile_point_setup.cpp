@@ -205,7 +205,7 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
     w[AE::kPh] = PressurePointPh(c, PressureProfileFixedPh(c));
     w[AE::kPressure] = row[AE::kPressure] = pressure;
     w[AE::kPco2] = row[AE::kPco2] = PointPco2(c, pressure);
-    w[AE::kPH2S] = PointPh2s(c, pressure);
+    w[AE::kPH2S] = PointPh2s(c, pressure, w[AE::kTemperature]);
 
     ClearDemands(c);
     // A point whose pH moves to the water's own alkalinity holds the total
@@ -238,16 +238,6 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
 }
 
 }  // namespace
-
-bool HeatedClosedPastBoiling(const DriverContext& c, float temperature) {
-    // With the sulfide switched on, the rule drops it for its temperature alone.
-    return c.h2sOff == 0 && DropsHydrogenSulfide(c, temperature);
-}
-
-void HoldClosedWaterPh2s(DriverContext& c) {
-    float* w = c.current.values;
-    if (HeatedClosedPastBoiling(c, w[AE::kTemperature])) w[AE::kPH2S] = c.surface.values[AE::kPH2S];
-}
 
 float PressureProfileFixedPh(const DriverContext& c) {
     const WhatIfOptions& o = c.engine.options;

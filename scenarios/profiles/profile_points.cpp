@@ -59,7 +59,6 @@ void MainPass(ProfileRun& run, int k, const ProgressClock& clock) {
     // A point its pH control brought to the target holds the dose's
     // carbonate, not its gas: it shows the pCO2 over that water.
     const bool phGiven = !underGas || (run.underAxisGas && run.gasControl.dosed);
-    HoldClosedWaterPh2s(c);
     RunGivenSpeciesPass(c, PassMode::kWhatIf, 0);
 
     t.bicarbonate[k] = c.out.saturation[27];

@@ -172,11 +172,15 @@ const SourWater kSourWaters[] = {
 // The what-if settings with the pH corrected for the temperature.
 const std::string kCorrectedPh = "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n";
 
-// A well at 1 atm from its separator at 97 F to its bottom at 300 F.
-const std::string kWellAtOneAtm =
-    "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
-    "dialog 84 set 4325 1\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
-    "dialog 84 press 1\nmenu 1041\n";
+// A well from its separator at 97 F and 1 atm to its bottom at 300 F and
+// `bottomAtm`.
+std::string WellTo(int bottomAtm) {
+    return "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
+           "dialog 84 set 4325 " +
+           std::to_string(bottomAtm) +
+           "\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
+           "dialog 84 press 1\nmenu 1041\n";
+}
 
 // The what-if axes of the heated water: temperatures 97 to 300 F, evaluated at
 // 300 F, pressures 1 to 50 atm and pH 6 to 10; and the grids over them, their
@@ -216,6 +220,16 @@ HeatedPoint PointOf(const float* analysis, const float* results, float hco3, flo
             results[28],
             analysis[AE::kPressure],
             analysis[AE::kPH2S]};
+}
+
+// The stations of the well below its separator.
+std::vector<HeatedPoint> WellStations() {
+    const Flash11Table& well = wellProfiles.flash11;
+    std::vector<HeatedPoint> stations;
+    for (int k = 1; k < 12; ++k)
+        stations.push_back(PointOf(well.analysis[k], well.results[k], well.bicarbonate[k],
+                                   well.carbonate[k], well.dissolvedCO2[k]));
+    return stations;
 }
 
 // The cells of the single-water grid, row by row.
@@ -281,7 +295,7 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         RunIn(SourWaterForm(w, w.ph, 97) +
               "menu 1030\n"
               "dialog 84 click 1510\n" +
-              kHeatedAxes + kWellAtOneAtm + "menu 1036\nmenu 1250\n" + "menu 228\n" +
+              kHeatedAxes + WellTo(1) + "menu 1036\nmenu 1250\n" + "menu 228\n" +
               GridOf(230, 'P', w.ph));
         const ProfileTable& t = whatIfResults.tempProfile;
         std::vector<HeatedPoint> profile;
@@ -291,11 +305,7 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         ASSERT_NEAR(profile.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, profile, profile.front(), "temperature profile");
 
-        const Flash11Table& well = wellProfiles.flash11;
-        std::vector<HeatedPoint> stations;
-        for (int k = 1; k < 12; ++k)
-            stations.push_back(PointOf(well.analysis[k], well.results[k], well.bicarbonate[k],
-                                       well.carbonate[k], well.dissolvedCO2[k]));
+        const std::vector<HeatedPoint> stations = WellStations();
         ASSERT_NEAR(stations.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, stations, stations.front(), "well stations");
 
@@ -315,31 +325,43 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         ASSERT_EQ(whatIfResults.grid.gridKind, GridKind::kPressureTemperature);
         ExpectHeatedClosed(w, GridCells(), profile.front(), "pressure grid");
 
-        // With the pH held rather than corrected for the temperature, the
-        // stations past boiling keep the sulfide all the same (seen failing:
-        // 14.9 to 48.2 mg/L from 219 to 300 F, taken again from the pH2S).
-        // So do the pH profile at 300 F and the pH grid's cells past boiling,
-        // each at the pH of its axis (seen failing: 10.6 mg/L, the H2S the
-        // surface water's pH2S gives at 300 F).
+        // So do the stations of a well down to 50 atm, past boiling compressed
+        // above the vapour pressure (seen failing: the pH 6 water's H2S 911
+        // mg/L at 219 F and 30 atm, from its pH2S scaled with the pressure, and
+        // its "M" alkalinity 146 lower).
         Fresh();
-        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kHeatedAxes + kWellAtOneAtm +
-              "menu 1250\nmenu 1038\n" + GridOf(1040, 'G', w.ph));
-        std::vector<HeatedPoint> held;
-        for (int k = 1; k < 12; ++k)
-            held.push_back(PointOf(well.analysis[k], well.results[k], 0, 0, 0));
-        for (int k = 0; k < 7; ++k)
-            held.push_back(PointOf(whatIfResults.phProfile.analysis[k],
-                                   whatIfResults.phProfile.results[k], 0, 0, 0));
-        ASSERT_NE(whatIfResults.grid.gridKind, GridKind::kPressureTemperature);
-        for (const HeatedPoint& p : GridCells()) held.push_back(p);
-        int hot = 0;
-        for (const HeatedPoint& p : held) {
-            if (p.fahrenheit <= kBoilingF) continue;
-            ++hot;
-            EXPECT_NEAR(p.h2s, 30.0, 0.3)
-                << "pH held or given, at " << p.fahrenheit << " F, pH " << p.ph;
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\ndialog 84 click 1510\n" + WellTo(50) +
+              "menu 1250\n");
+        const std::vector<HeatedPoint> compressed = WellStations();
+        ASSERT_NEAR(compressed.back().atm, 50.0, 1e-3);
+        ExpectHeatedClosed(w, compressed, stations.front(), "well stations to 50 atm");
+
+        // With the pH held rather than corrected for the temperature, the
+        // stations past boiling of either well keep the sulfide all the same
+        // (seen failing: 14.9 to 48.2 mg/L from 219 to 300 F at 1 atm, taken
+        // again from the pH2S; 13 mg/L to 50 atm). So do the pH profile at
+        // 300 F and the pH grid's cells past boiling, each at the pH of its
+        // axis (seen failing: 10.6 mg/L, the H2S the surface water's pH2S
+        // gives at 300 F).
+        for (const int bottomAtm : {1, 50}) {
+            Fresh();
+            RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kHeatedAxes + WellTo(bottomAtm) +
+                  "menu 1250\nmenu 1038\n" + GridOf(1040, bottomAtm == 1 ? 'G' : 'H', w.ph));
+            std::vector<HeatedPoint> held = WellStations();
+            for (int k = 0; k < 7; ++k)
+                held.push_back(PointOf(whatIfResults.phProfile.analysis[k],
+                                       whatIfResults.phProfile.results[k], 0, 0, 0));
+            ASSERT_NE(whatIfResults.grid.gridKind, GridKind::kPressureTemperature);
+            for (const HeatedPoint& p : GridCells()) held.push_back(p);
+            int hot = 0;
+            for (const HeatedPoint& p : held) {
+                if (p.fahrenheit <= kBoilingF) continue;
+                ++hot;
+                EXPECT_NEAR(p.h2s, 30.0, 0.3) << "pH held or given, at " << p.fahrenheit
+                                              << " F, pH " << p.ph << ", well to " << bottomAtm;
+            }
+            EXPECT_EQ(hot, 5 + 7 + 3 * 7);
         }
-        EXPECT_EQ(hot, 5 + 7 + 3 * 7);
 
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
