@@ -71,15 +71,17 @@ class SulfideInputs {
         // no gas into it, and it keeps the surface water's pH2S and sulfide.
         // So does a point past boiling at any pressure: the drivers hold a
         // closed water there, which no pressure gives more gas.
-        const double pointPsia = AtVapourPressure(values_) || PastBoiling(values_)
-                                     ? OwnCalculationPsia(surface)
-                                     : OwnCalculationPsia(values_);
-        if (context_.switches.profileStepFlag != 0 && pointPsia * kAtmPerPsia > 1.0 &&
-            surface[AnalysisElement::kPH2S] > 0.0f && pressureCode < 4 &&
-            surface[AnalysisElement::kPressure] != 0.0f) {
-            values_[AnalysisElement::kPH2S] =
-                ClampToFloat(static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia /
-                             OwnCalculationPsia(surface));
+        // (Only a point's pass asks: the pressures are not worked out for any
+        // other.)
+        if (context_.switches.profileStepFlag != 0 && surface[AnalysisElement::kPH2S] > 0.0f &&
+            pressureCode < 4 && surface[AnalysisElement::kPressure] != 0.0f) {
+            const double surfacePsia = OwnCalculationPsia(surface);
+            const double pointPsia = AtVapourPressure(values_) || PastBoiling(values_)
+                                         ? surfacePsia
+                                         : OwnCalculationPsia(values_);
+            if (pointPsia * kAtmPerPsia > 1.0)
+                values_[AnalysisElement::kPH2S] = ClampToFloat(
+                    static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia / surfacePsia);
         }
 
         // The reference pass relates H2S and pH2S at the own temperature of the
