@@ -69,14 +69,19 @@ class SulfideInputs {
         // pressure of its water (heated past boiling at a lower pressure, as
         // the engine raised it) is the water heated closed: steam compresses
         // no gas into it, and it keeps the surface water's pH2S and sulfide.
-        const double pointPsia =
-            AtVapourPressure(values_) ? OwnCalculationPsia(surface) : OwnCalculationPsia(values_);
-        if (context_.switches.profileStepFlag != 0 && pointPsia * kAtmPerPsia > 1.0 &&
-            surface[AnalysisElement::kPH2S] > 0.0f && pressureCode < 4 &&
-            surface[AnalysisElement::kPressure] != 0.0f) {
-            values_[AnalysisElement::kPH2S] =
-                ClampToFloat(static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia /
-                             OwnCalculationPsia(surface));
+        // So does a point past boiling at any pressure: the drivers hold a
+        // closed water there, which no pressure gives more gas.
+        // (Only a point's pass asks: the pressures are not worked out for any
+        // other.)
+        if (context_.switches.profileStepFlag != 0 && surface[AnalysisElement::kPH2S] > 0.0f &&
+            pressureCode < 4 && surface[AnalysisElement::kPressure] != 0.0f) {
+            const double surfacePsia = OwnCalculationPsia(surface);
+            const double pointPsia = AtVapourPressure(values_) || PastBoiling(values_)
+                                         ? surfacePsia
+                                         : OwnCalculationPsia(values_);
+            if (pointPsia * kAtmPerPsia > 1.0)
+                values_[AnalysisElement::kPH2S] = ClampToFloat(
+                    static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia / surfacePsia);
         }
 
         // The reference pass relates H2S and pH2S at the own temperature of the
@@ -137,6 +142,14 @@ class SulfideInputs {
     bool AtVapourPressure(const float* water) const {
         return ::AtVapourPressure(water[AnalysisElement::kPressure],
                                   water[AnalysisElement::kTemperature], context_.units);
+    }
+    // Whether `water` stands above the boiling point of water at 1 atm.
+    bool PastBoiling(const float* water) const {
+        constexpr double kBoilingK = 373.15;
+        EngineInputs own{};
+        EngineTemperature(water[AnalysisElement::kTemperature],
+                          context_.units.code[UnitItem::kTemperature], 1, own);
+        return own.temperatureK > kBoilingK;
     }
     double SaturationPsia(const float* water) const {
         EngineInputs own{};

@@ -92,6 +92,11 @@ bool DropsHydrogenSulfide(const DriverContext& c, float temperature) {
     return c.surface.values[AE::kPH2S] > 0.0f && celsius > 100.0;
 }
 
+bool HeatedClosedPastBoiling(const DriverContext& c, float temperature) {
+    // With the sulfide switched on, the rule drops it for its temperature alone.
+    return c.h2sOff == 0 && DropsHydrogenSulfide(c, temperature);
+}
+
 double PressureInBar(float pressure, uint16_t unitCode) {
     switch (unitCode) {
         case PressureUnit::kAtm:
@@ -241,10 +246,11 @@ float PointPco2(const DriverContext& c, float pressure) {
     return ScaledByPressure(c, surfacePco2, pressure);
 }
 
-float PointPh2s(const DriverContext& c, float pressure) {
+float PointPh2s(const DriverContext& c, float pressure, float temperature) {
     // The surface water's stored pH2S is what its last full calculation kept.
     const float surfacePh2s = c.surface.values[AE::kPH2S];
-    if (c.units.units.code[UnitItem::kGasH2S] > 3) return surfacePh2s;
+    if (c.units.units.code[UnitItem::kGasH2S] > 3 || HeatedClosedPastBoiling(c, temperature))
+        return surfacePh2s;
     return ScaledByPressure(c, surfacePh2s, pressure);
 }
 

@@ -35,6 +35,12 @@ float PhFromPco2Pass(DriverContext& c, uint16_t predictionMethod, uint16_t passM
 // above 100 degrees C: the gas then leaves the water.
 bool DropsHydrogenSulfide(const DriverContext& c, float temperature);
 
+// A point past boiling is the water heated closed, the gas phase of its
+// surface water left behind: it keeps the sulfide it holds at any pressure,
+// and the rule above (the gas leaves a hot water) does not apply there. False
+// with the sulfide switched off or below 100 C.
+[[nodiscard]] bool HeatedClosedPastBoiling(const DriverContext& c, float temperature);
+
 // Total pressure in bar of a value in the user's pressure unit (atm x 1.01325,
 // bar, psia x 0.068948, kPa / 100).
 double PressureInBar(float pressure, uint16_t unitCode);
@@ -112,9 +118,10 @@ void RestoreSurfaceConstants(DriverContext& c);
 // a partial pressure held in a pressure unit (CO2 unit codes 0 to 3, H2S unit
 // codes 0 to 3) scales with the total pressure from the surface water's; other
 // units (parts of the gas) stay. A surface pressure of 0 gives no ratio and the
-// surface value stays.
+// surface value stays. A point heated closed past boiling (at `temperature`)
+// takes no more gas at any pressure: it keeps the surface water's pH2S.
 float PointPco2(const DriverContext& c, float pressure);
-float PointPh2s(const DriverContext& c, float pressure);
+float PointPh2s(const DriverContext& c, float pressure, float temperature);
 
 // The pH a point of the pressure profile or the pressure grid starts from and
 // keeps through its passes: the water's own pH, unless an option of the

@@ -39,11 +39,13 @@ void SetUpCell(GridRun& run, int i, int j, int n) {
     if (pressureGrid) {
         w[AE::kPressure] = run.rows[i];
         w[AE::kPco2] = PointPco2(c, run.rows[i]);
-        w[AE::kPH2S] = PointPh2s(c, run.rows[i]);
+        w[AE::kPH2S] = PointPh2s(c, run.rows[i], run.temperatures[j]);
     } else if (!vary) {
         w[AE::kPco2] = sv[AE::kPco2];
     }
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        DropsHydrogenSulfide(c, w[AE::kTemperature]))
+        w[AE::kH2S] = 0.0f;
 
     c.out.acidDemand = 0.0f;
     c.out.alkaliDemand = 0.0f;

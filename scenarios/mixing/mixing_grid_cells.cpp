@@ -203,7 +203,11 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     grid.carbonate[c] = SaturationResults[8];
     cur[AnalysisElement::kMAlkalinity] = grid.bicarbonate[c];
     cur[AnalysisElement::kPAlkalinity] = grid.carbonate[c];
-    if (run.varyPco2) cell.row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
+    // A cell whose pass found its pH (from its gas, or balanced to the blend's
+    // own alkalinity at its temperature) shows that pH, not the one it
+    // started from.
+    if (run.varyPco2 || run.phFollowsTemperature)
+        cell.row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
     StepCellProgress(run.clock, c + 1.0);
     cell.row[AnalysisElement::kMAlkalinity] = grid.bicarbonate[c];
     cell.row[AnalysisElement::kPAlkalinity] = grid.carbonate[c];

@@ -11,6 +11,7 @@
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/records.h"
 #include "engine/saturation/plain_store.h"
+#include "engine/saturation/results_records.h"
 #include "engine/pipeline/service_hooks.h"
 #include "engine/speciation/speciation_records.h"
 #include "engine/inputs/unit_conversions.h"
@@ -21,6 +22,7 @@
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/mixing/mixing.h"
 #include "scenarios/mixing/mixing_axis.h"
+#include "scenarios/mixing/mixing_grid_steps.h"
 #include "scenarios/mixing/mixing_steps.h"
 #include "treatment/records.h"
 
@@ -115,13 +117,17 @@ MixDoseCall PointDoseCall(float phosphate) {
 
 // Sub-steps 7 to 14 of point k: main pass, corrosion, the point's tables and
 // the dose, repeated once when the dose adds phosphate.
-void FinishPoint(int k, double acidity, const ProgressClock& clock, int& totalSteps) {
+void FinishPoint(int k, double acidity, bool phFollowsTemperature, const ProgressClock& clock,
+                 int& totalSteps) {
     float* row = mixProfileTables.mixChemistry[k];
     const float phosphate = PointPhosphate(k);
     const float* cur = currentAnalysis.values;
     bool phosphateRerun = false;
     for (;;) {
-        RunMixMainPass();
+        if (phFollowsTemperature)
+            RunMixWhatIfPass();
+        else
+            RunMixMainPass();
         if (KeepDosedMixPco2()) row[AnalysisElement::kPco2] = cur[AnalysisElement::kPco2];
         StoreCorrosionRates(mixProfileTables.mixCorrosion[k]);
         mixProfileTables.mixBufferCapacity[k] = cur[AnalysisElement::kConductivity];
@@ -164,8 +170,42 @@ void FinishPoint(int k, double acidity, const ProgressClock& clock, int& totalSt
     row[AnalysisElement::kPhosphate] = waterfloodMix.values[AnalysisElement::kPhosphate];
 }
 
+// With "Correct pH for Temperature" and no pH control, a mix is its waters
+// brought to the mix's temperature closed: its pass balances the pH to the
+// alkalinity its waters carry, each at its own temperature and pH, weighed by
+// their shares of its mass (alkalinity is conserved in a mix; a pass of the
+// blend at its blended pH is not the blend: a pH 10 water at 97 F in a third
+// of itself heated to 300 F read 10 % less), rather than keep the pH of its
+// first run's 25 C.
+struct OwnAlkalinities {
+    bool follows = false;
+    double injection = 0.0;  // eq/kg
+    double formation = 0.0;
+};
+
+OwnAlkalinities WatersOwnAlkalinities(const MixSources& waters) {
+    OwnAlkalinities own;
+    own.follows = whatIfOptions.correctPhForTemperature != 0 &&
+                  phControlSettings.phControlMethod == PhControlMethod::kNone;
+    if (!own.follows) return own;
+    // Each water alone, as the profile's end points take it (point 0 is
+    // set up again by its own turn).
+    for (const float percent : {100.0f, 0.0f}) {
+        (void)PreparePoint(0, SharesOf(percent), waters);
+        const float temperature = mixProfileTables.mixChemistry[0][AnalysisElement::kTemperature];
+        currentAnalysis.values[AnalysisElement::kTemperature] = temperature;
+        phBalanceSwitch = 1;
+        HoldBlendForPhCorrection(temperature);
+        phBalanceSwitch = 0;
+        (percent > 0.0f ? own.injection : own.formation) = referenceAlkalinity;
+    }
+    own.follows = std::isfinite(own.injection) && std::isfinite(own.formation);
+    return own;
+}
+
 void RunWholeProfile(bool hasPhosphate) {
     const MixSources waters = WaterfloodSources();
+    const OwnAlkalinities own = WatersOwnAlkalinities(waters);
     int totalSteps = kMixPoints;
     const ProgressClock clock = StartProgress();
     for (int k = 0; k < kMixPoints; ++k) {
@@ -176,6 +216,12 @@ void RunWholeProfile(bool hasPhosphate) {
         RunFirstMixPass();  // at 25 degrees C
         float* cur = currentAnalysis.values;
         cur[AnalysisElement::kTemperature] = row[AnalysisElement::kTemperature];
+        if (own.follows) {
+            const MixShares m = MassShares(waters, shares);
+            phBalanceSwitch = 1;
+            referenceAlkalinity = referenceCarbonate.alkalinityCopy =
+                m.f * own.injection + m.g * own.formation;
+        }
         row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
         waterfloodMix.values[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
         acidDemand = 0.0f;
@@ -199,7 +245,8 @@ void RunWholeProfile(bool hasPhosphate) {
         mixProfileTables.mixAcidDose[k] = acidDemand;
         mixProfileTables.mixAlkaliDose[k] = alkaliDemand;
         ClearMixDoseTracking();
-        FinishPoint(k, acidity, clock, totalSteps);
+        FinishPoint(k, acidity, own.follows, clock, totalSteps);
+        phBalanceSwitch = 0;  // the next point's first run keeps its own pH
     }
     if (resultStatus.productSelected == 0 || ProductIsRecorded(mixDoseProduct))
         mixGridDosesDone = 0;

@@ -162,7 +162,9 @@ float SetUpPhPoint(ProfileRun& run, int k) {
     w[AE::kCarbonate] = c.engine.currentCO3 = snap.co3;
     w[AE::kAcidity] = c.engine.currentCO2 = snap.dissolvedCo2;
     w[AE::kH2CO3] = c.engine.currentH2CO3;
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        DropsHydrogenSulfide(c, w[AE::kTemperature]))
+        w[AE::kH2S] = 0.0f;
     RestoreSurfaceConstants(c);
 
     run.underAxisGas = o.varyPco2 != 0;
@@ -203,7 +205,7 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
     w[AE::kPh] = PressurePointPh(c, PressureProfileFixedPh(c));
     w[AE::kPressure] = row[AE::kPressure] = pressure;
     w[AE::kPco2] = row[AE::kPco2] = PointPco2(c, pressure);
-    w[AE::kPH2S] = PointPh2s(c, pressure);
+    w[AE::kPH2S] = PointPh2s(c, pressure, w[AE::kTemperature]);
 
     ClearDemands(c);
     // A point whose pH moves to the water's own alkalinity holds the total
@@ -219,7 +221,9 @@ float SetUpPressurePoint(ProfileRun& run, int k) {
     const bool pressurised =
         sv[AE::kPH2S] > 0.0f &&
         PressureInBar(sv[AE::kPressure], c.units.units.code[UnitItem::kPressure]) > 1.02;
-    if (DropsHydrogenSulfide(c, w[AE::kTemperature]) || pressurised) w[AE::kH2S] = 0.0f;
+    if (!HeatedClosedPastBoiling(c, w[AE::kTemperature]) &&
+        (DropsHydrogenSulfide(c, w[AE::kTemperature]) || pressurised))
+        w[AE::kH2S] = 0.0f;
     RestoreCarbonate(b, c.engine);
 
     // No pH control: the first calculation gives the point's pH, the water's

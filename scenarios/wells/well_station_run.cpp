@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
-#include "engine/inputs/engine_inputs.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/wells/well_dose.h"
 
@@ -30,12 +29,13 @@ void PutBackCarbonate(DriverContext& b, int k) {
     v[AE::kAcidity] = b.engine.currentH2CO3;
 }
 
-// A station at the vapour pressure of its water (a well heated past boiling at a
-// lower pressure) holds the water heated closed: no gas phase takes its sulfide,
-// and it keeps the hydrogen sulfide the surface water holds.
-void ApplyH2SRule(DriverContext& b, float temperature, float pressure) {
-    if (b.h2sOff == 0 && AtVapourPressure(pressure, temperature, b.units.units)) return;
-    if (DropsHydrogenSulfide(b, temperature)) b.current.values[AE::kH2S] = 0.0f;
+// A station past boiling holds the water heated closed, whether at the vapour
+// pressure of its water (a well heated past boiling at a lower pressure) or
+// above it: no gas phase takes its sulfide, and it keeps the hydrogen sulfide
+// the surface water holds.
+void ApplyH2SRule(DriverContext& b, float temperature) {
+    if (!HeatedClosedPastBoiling(b, temperature) && DropsHydrogenSulfide(b, temperature))
+        b.current.values[AE::kH2S] = 0.0f;
 }
 
 // The pH station k starts from. Stations under their gas start from none: the
@@ -94,12 +94,12 @@ void RunWellStation(WellContext& c, const WellDriver& d, int k, WellStationRun& 
     t.analysis[k][AE::kTemperature] = temperature;
 
     // Hydrogen sulfide, the gases at the station's pressure, the pH.
-    ApplyH2SRule(b, temperature, pressure);
+    ApplyH2SRule(b, temperature);
     v[AE::kPco2] = PointPco2(b, pressure);
-    v[AE::kPH2S] = PointPh2s(b, pressure);
+    v[AE::kPH2S] = PointPh2s(b, pressure, temperature);
     StationPh(b, d, run, k);
     t.phDoseA[k] = t.phDoseB[k] = 0.0f;
-    ApplyH2SRule(b, temperature, pressure);
+    ApplyH2SRule(b, temperature);
 
     // Run 1 settles the pH at the station; under its gas, from the station's
     // pCO2 with its carbonate pairs counted, as the profiles and the water's

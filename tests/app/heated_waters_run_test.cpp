@@ -144,6 +144,8 @@ struct SourWater {
     double phreeqcPh[7];
     double phreeqcOwnM;
     double phreeqcM[7];
+    // The same heated to 300 F, then REACTION_PRESSURE 50 atm: the pH.
+    double phreeqcPh50Atm;
 };
 constexpr double kHeatedF[7] = {218.8, 232.33, 239.1, 259.4, 266.17, 279.7, 300.0};
 const SourWater kSourWaters[] = {
@@ -151,24 +153,47 @@ const SourWater kSourWaters[] = {
      300,
      {6.086, 6.122, 6.141, 6.202, 6.223, 6.268, 6.340},
      238.63,
-     {230.81, 230.14, 229.84, 229.04, 228.81, 228.42, 227.97}},
+     {230.81, 230.14, 229.84, 229.04, 228.81, 228.42, 227.97},
+     6.316},
     {8.0,
      200,
      {7.611, 7.594, 7.588, 7.572, 7.568, 7.561, 7.552},
      121.66,
-     {121.82, 121.95, 122.03, 122.29, 122.40, 122.64, 123.09}},
+     {121.82, 121.95, 122.03, 122.29, 122.40, 122.64, 123.09},
+     7.536},
     {10.0,
      150,
      {8.710, 8.605, 8.556, 8.417, 8.374, 8.293, 8.180},
      78.82,
-     {78.70, 78.71, 78.72, 78.79, 78.82, 78.90, 79.09}},
+     {78.70, 78.71, 78.72, 78.79, 78.82, 78.90, 79.09},
+     8.168},
 };
 
-// A well at 1 atm from its separator at 97 F to its bottom at 300 F.
-const std::string kWellAtOneAtm =
-    "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
-    "dialog 84 set 4325 1\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
-    "dialog 84 press 1\nmenu 1041\n";
+// The what-if settings with the pH corrected for the temperature.
+const std::string kCorrectedPh = "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n";
+
+// A well from its separator at 97 F and 1 atm to its bottom at 300 F and
+// `bottomAtm`.
+std::string WellTo(int bottomAtm) {
+    return "dialog 84 set 4310 300\ndialog 84 set 4315 97\ndialog 84 set 4320 97\n"
+           "dialog 84 set 4325 " +
+           std::to_string(bottomAtm) +
+           "\ndialog 84 set 4330 1\ndialog 84 set 4335 1\n"
+           "dialog 84 press 1\nmenu 1041\n";
+}
+
+// The what-if axes of the heated water: temperatures 97 to 300 F, evaluated at
+// 300 F, pressures 1 to 50 atm and pH 6 to 10; and the grids over them, their
+// graphs written and closed.
+const std::string kHeatedAxes =
+    "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 set 535 300\n"
+    "dialog 84 set 536 1\ndialog 84 set 537 50\ndialog 84 set 533 6\ndialog 84 set 530 10\n";
+// `name` and the water's pH name the graph's file.
+std::string GridOf(int menu, char name, double ph) {
+    return "menu " + std::to_string(menu) + "\nfile \\" + name +
+           std::to_string(static_cast<int>(ph)) +
+           ".DAT\nmenu 996 wcGraphWindow\nmenu 1028 wcGraphWindow\n";
+}
 
 std::string SourWaterForm(const SourWater& w, double ph, double fahrenheit) {
     const std::map<int, double> ions = {{400, 120}, {401, 20}, {404, 1500},         {414, 2388.9},
@@ -182,14 +207,39 @@ std::string SourWaterForm(const SourWater& w, double ph, double fahrenheit) {
 }
 
 // What a heated point holds: its sulfide, its total carbonate (mmol/L) and
-// the "M" alkalinity its page shows.
+// the "M" alkalinity its page shows; its pressure (atm) and pH2S.
 struct HeatedPoint {
-    double fahrenheit, ph, h2s, carbonate, mAlkalinity;
+    double fahrenheit, ph, h2s, carbonate, mAlkalinity, atm, ph2s;
 };
 HeatedPoint PointOf(const float* analysis, const float* results, float hco3, float co3,
                     float h2co3) {
-    return {analysis[AE::kTemperature], analysis[AE::kPh], analysis[AE::kH2S],
-            hco3 / kHco3 + co3 / kCo3 + h2co3 / kH2co3, results[28]};
+    return {analysis[AE::kTemperature],
+            analysis[AE::kPh],
+            analysis[AE::kH2S],
+            hco3 / kHco3 + co3 / kCo3 + h2co3 / kH2co3,
+            results[28],
+            analysis[AE::kPressure],
+            analysis[AE::kPH2S]};
+}
+
+// The stations of the well below its separator.
+std::vector<HeatedPoint> WellStations() {
+    const Flash11Table& well = wellProfiles.flash11;
+    std::vector<HeatedPoint> stations;
+    for (int k = 1; k < 12; ++k)
+        stations.push_back(PointOf(well.analysis[k], well.results[k], well.bicarbonate[k],
+                                   well.carbonate[k], well.dissolvedCO2[k]));
+    return stations;
+}
+
+// The cells of the single-water grid, row by row.
+std::vector<HeatedPoint> GridCells() {
+    const GridTable& g = whatIfResults.grid;
+    std::vector<HeatedPoint> cells;
+    for (int n = 0; n < kGridCells; ++n)
+        cells.push_back(PointOf(g.analysis[n], g.results[n], g.bicarbonate[n], g.carbonate[n],
+                                g.analysis[n][AE::kAcidity]));
+    return cells;
 }
 
 int HeatedIndex(double fahrenheit) {
@@ -200,7 +250,9 @@ int HeatedIndex(double fahrenheit) {
 
 // Every point of a driver past boiling holds the sulfide and carbonate of the
 // water it heats (`own`, the water at 97 F), and its pH and alkalinity are
-// PHREEQC's closed heating.
+// PHREEQC's closed heating: at the vapour pressure, or 50 atm for a point
+// compressed there (the alkalinity moves by less than 1e-5 of itself and the
+// pH by at most 0.03 between the two).
 void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& points,
                         const HeatedPoint& own, const char* driver) {
     int heated = 0;
@@ -209,6 +261,8 @@ void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& poin
         ++heated;
         SCOPED_TRACE(std::string(driver) + " at " + std::to_string(p.fahrenheit) + " F");
         EXPECT_NEAR(p.h2s, 30.0, 0.3);
+        // Nor does it take gas: its pH2S is the water's own at any pressure.
+        EXPECT_NEAR(p.ph2s, own.ph2s, 0.01 * own.ph2s);
         EXPECT_NEAR(p.carbonate, own.carbonate, 0.01 * own.carbonate);
         const int i = HeatedIndex(p.fahrenheit);
         ASSERT_GE(i, 0) << "no PHREEQC figure";
@@ -216,7 +270,8 @@ void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& poin
         // water's own as PHREEQC's does.
         EXPECT_NEAR(p.mAlkalinity - own.mAlkalinity, w.phreeqcM[i] - w.phreeqcOwnM,
                     0.01 * w.phreeqcOwnM);
-        EXPECT_NEAR(p.ph, w.phreeqcPh[i], 0.2);
+        const bool compressed = i == 6 && std::fabs(p.atm - 50.0) < 0.01;
+        EXPECT_NEAR(p.ph, compressed ? w.phreeqcPh50Atm : w.phreeqcPh[i], 0.2) << p.atm << " atm";
     }
     EXPECT_GE(heated, 3) << driver;
 }
@@ -227,17 +282,21 @@ void ExpectHeatedClosed(const SourWater& w, const std::vector<HeatedPoint>& poin
 // pressure follows the vapour pressure, and a closed water takes no gas from
 // it. Seen failing: on both drivers H2S 30 -> 44, 80 and 137 mg/L at 232, 266
 // and 300 F, the pH 10 water's "M" alkalinity 60 lower at 300 F and its pH 6.56
-// for PHREEQC's 8.18. And the mixing profile
-// of the water with itself heated closed to 300 F (typed there at PHREEQC's
-// pH): every mix past boiling holds the sulfide and the carbonate of the two.
+// for PHREEQC's 8.18. And the mixing profile of the water with itself heated
+// closed to 300 F (typed there at PHREEQC's pH), the pH corrected for the
+// temperature: every mix past boiling holds the sulfide and the carbonate of
+// the two, and its alkalinity and pH are PHREEQC's closed heating (seen
+// failing: the pH 10 water's mixes at 232 and 266 F read "M" 67 and 73 for 79,
+// and pH 8.35 for PHREEQC's 8.61).
 TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalinity) {
     for (const SourWater& w : kSourWaters) {
         SCOPED_TRACE("sour water at pH " + std::to_string(w.ph));
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) +
               "menu 1030\n"
-              "dialog 84 set 534 97\ndialog 84 set 532 300\ndialog 84 click 1510\n" +
-              kWellAtOneAtm + "menu 1036\nmenu 1250\n");
+              "dialog 84 click 1510\n" +
+              kHeatedAxes + WellTo(1) + "menu 1036\nmenu 1250\n" + "menu 228\n" +
+              GridOf(230, 'P', w.ph));
         const ProfileTable& t = whatIfResults.tempProfile;
         std::vector<HeatedPoint> profile;
         for (int k = 0; k < 7; ++k)
@@ -246,28 +305,68 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
         ASSERT_NEAR(profile.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, profile, profile.front(), "temperature profile");
 
-        const Flash11Table& well = wellProfiles.flash11;
-        std::vector<HeatedPoint> stations;
-        for (int k = 1; k < 12; ++k)
-            stations.push_back(PointOf(well.analysis[k], well.results[k], well.bicarbonate[k],
-                                       well.carbonate[k], well.dissolvedCO2[k]));
+        const std::vector<HeatedPoint> stations = WellStations();
         ASSERT_NEAR(stations.front().fahrenheit, 97.0, 1e-3);
         ExpectHeatedClosed(w, stations, stations.front(), "well stations");
 
-        // With the pH held rather than corrected for the temperature, the
-        // stations past boiling keep the sulfide all the same (seen failing:
-        // 14.9 to 48.2 mg/L from 219 to 300 F, taken again from the pH2S).
+        // Compressed past boiling it takes no gas either: the pressure profile
+        // at 300 F from the vapour pressure (4.56 atm) to 50 atm, and the
+        // pressure grid's cells past boiling. Seen failing: the pH 10 water's
+        // H2S 10.6 at the vapour pressure rising to 528 mg/L at 50 atm, its
+        // "M" alkalinity 107 falling to 5.4 and its pH 8.52 to 5.78.
+        const ProfileTable& pressed = whatIfResults.pressureProfile;
+        std::vector<HeatedPoint> pressures;
+        for (int k = 0; k < 7; ++k)
+            pressures.push_back(PointOf(pressed.analysis[k], pressed.results[k],
+                                        pressed.bicarbonate[k], pressed.carbonate[k],
+                                        pressed.dissolvedCO2[k]));
+        ASSERT_NEAR(pressures.back().atm, 50.0, 1e-3);
+        ExpectHeatedClosed(w, pressures, profile.front(), "pressure profile");
+        ASSERT_EQ(whatIfResults.grid.gridKind, GridKind::kPressureTemperature);
+        ExpectHeatedClosed(w, GridCells(), profile.front(), "pressure grid");
+
+        // So do the stations of a well down to 50 atm, past boiling compressed
+        // above the vapour pressure (seen failing: the pH 6 water's H2S 911
+        // mg/L at 219 F and 30 atm, from its pH2S scaled with the pressure, and
+        // its "M" alkalinity 146 lower).
         Fresh();
-        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kWellAtOneAtm + "menu 1250\n");
-        for (int k = 1; k < 12; ++k) {
-            if (well.analysis[k][AE::kTemperature] <= kBoilingF) continue;
-            EXPECT_NEAR(well.analysis[k][AE::kH2S], 30.0, 0.3)
-                << "pH held, station at " << well.analysis[k][AE::kTemperature] << " F";
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\ndialog 84 click 1510\n" + WellTo(50) +
+              "menu 1250\n");
+        const std::vector<HeatedPoint> compressed = WellStations();
+        ASSERT_NEAR(compressed.back().atm, 50.0, 1e-3);
+        ExpectHeatedClosed(w, compressed, stations.front(), "well stations to 50 atm");
+
+        // With the pH held rather than corrected for the temperature, the
+        // stations past boiling of either well keep the sulfide all the same
+        // (seen failing: 14.9 to 48.2 mg/L from 219 to 300 F at 1 atm, taken
+        // again from the pH2S; 13 mg/L to 50 atm). So do the pH profile at
+        // 300 F and the pH grid's cells past boiling, each at the pH of its
+        // axis (seen failing: 10.6 mg/L, the H2S the surface water's pH2S
+        // gives at 300 F).
+        for (const int bottomAtm : {1, 50}) {
+            Fresh();
+            RunIn(SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kHeatedAxes + WellTo(bottomAtm) +
+                  "menu 1250\nmenu 1038\n" + GridOf(1040, bottomAtm == 1 ? 'G' : 'H', w.ph));
+            std::vector<HeatedPoint> held = WellStations();
+            for (int k = 0; k < 7; ++k)
+                held.push_back(PointOf(whatIfResults.phProfile.analysis[k],
+                                       whatIfResults.phProfile.results[k], 0, 0, 0));
+            ASSERT_NE(whatIfResults.grid.gridKind, GridKind::kPressureTemperature);
+            for (const HeatedPoint& p : GridCells()) held.push_back(p);
+            int hot = 0;
+            for (const HeatedPoint& p : held) {
+                if (p.fahrenheit <= kBoilingF) continue;
+                ++hot;
+                EXPECT_NEAR(p.h2s, 30.0, 0.3) << "pH held or given, at " << p.fahrenheit
+                                              << " F, pH " << p.ph << ", well to " << bottomAtm;
+            }
+            EXPECT_EQ(hot, 5 + 7 + 3 * 7);
         }
 
         Fresh();
         RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.phreeqcPh[6], 300) +
-              "menu 1032\nmenu 1042\n");
+              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh +
+              "menu 1042\n");
         const MixProfileTables& mix = mixProfileTables;
         // Point 0 is the formation water alone, point 6 the injection water.
         std::vector<HeatedPoint> mixes;
@@ -287,7 +386,25 @@ TEST_F(HeatedWatersRun, ASourWaterHeatedClosedKeepsItsSulfideCarbonateAndAlkalin
             const double blend =
                 hot * mixes.front().carbonate + (1.0 - hot) * mixes.back().carbonate;
             EXPECT_NEAR(p.carbonate, blend, 0.01 * blend);
+            const int i = HeatedIndex(p.fahrenheit);
+            ASSERT_GE(i, 0) << "no PHREEQC figure";
+            EXPECT_NEAR(p.mAlkalinity - mixes.back().mAlkalinity, w.phreeqcM[i] - w.phreeqcOwnM,
+                        0.01 * w.phreeqcOwnM);
+            EXPECT_NEAR(p.ph, w.phreeqcPh[i], 0.2);
         }
+
+        // The percent-by-temperature mixing grid of the water with itself at
+        // 97 F, from 97 to 300 F, the pH following the temperature: each cell
+        // is the water heated closed (seen failing: the typed pH shown at
+        // every temperature, 10.00 where the cell balanced at 8.27).
+        Fresh();
+        RunIn(SourWaterForm(w, w.ph, 97) + "menu 1031\n" + SourWaterForm(w, w.ph, 97) +
+              "menu 1032\n" + SourWaterForm(w, w.ph, 97) + "menu 1030\n" + kCorrectedPh +
+              "dialog 88 set 575 97\ndialog 88 set 576 300\ndialog 88 press 1\nmenu 1047\n" +
+              GridOf(1045, 'M', w.ph));
+        const std::vector<HeatedPoint> cells = GridCells();
+        ASSERT_NEAR(cells.front().fahrenheit, 97.0, 1e-3);
+        ExpectHeatedClosed(w, cells, cells.front(), "mixing grid");
     }
 }
 

@@ -232,9 +232,11 @@ TEST_F(WellProfileTest, EachStationRunsAtItsTemperatureAndPressureWithItsGasesSc
         const float p = 100.0f + 200.0f * k;  // separator 100 psia to bottom hole 2300 psia
         EXPECT_NEAR(first.pressure, p, 1e-2) << k;
         EXPECT_NEAR(first.temperature, 90.0f + 160.0f * k / 11.0f, 1e-3) << k;
-        // pCO2 and pH2S in atm scale with the pressure: 0.2 atm at 100 psia.
+        // pCO2 and pH2S in atm scale with the pressure: 0.2 atm at 100 psia;
+        // past boiling (from 220.9 F) the water is heated closed and takes no
+        // more H2S: it keeps the surface water's pH2S.
         EXPECT_NEAR(first.pco2, 0.2 * p / 100.0, 1e-4) << k;
-        EXPECT_NEAR(first.ph2s, 0.01 * p / 100.0, 1e-5) << k;
+        EXPECT_NEAR(first.ph2s, k >= 9 ? 0.01 : 0.01 * p / 100.0, 1e-5) << k;
         // A water typed at 100 psia: each station's pH comes from its pCO2,
         // whatever the plot variable, in a pass of its own.
         EXPECT_EQ(first.ph, -1.0f) << k;
@@ -244,10 +246,10 @@ TEST_F(WellProfileTest, EachStationRunsAtItsTemperatureAndPressureWithItsGasesSc
         EXPECT_EQ(wellProfiles.wellLog.results[k][0], first.temperature);
         EXPECT_NEAR(wellProfiles.wellLog.gaugePressure[k], p - 14.696, 1e-2);
     }
-    // Hydrogen sulfide leaves with the gas above 100 C (212 F): stations from 220.9 F.
+    // A closed water keeps its hydrogen sulfide above 100 C (212 F) too.
     EXPECT_EQ(runs[3 * 8].h2s, 5.0f);  // 206.4 F
-    EXPECT_EQ(runs[3 * 9].h2s, 0.0f);  // 220.9 F
-    EXPECT_EQ(wellProfiles.wellLog.analysis[11][AE::kH2S], 0.0f);
+    EXPECT_EQ(runs[3 * 9].h2s, 5.0f);  // 220.9 F
+    EXPECT_EQ(wellProfiles.wellLog.analysis[11][AE::kH2S], 5.0f);
 
     // As a share of the gas (mole %, ppm) the partial pressures stay.
     SetUp();

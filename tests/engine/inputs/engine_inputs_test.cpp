@@ -336,8 +336,10 @@ TEST_F(EngineInputsTest, ProfilePointScalesTheSurfacePh2sWithPressure) {
     EXPECT_NEAR(Get(E::kPH2S), 0.05, 1e-7);
     // A surface water typed at 150 C and 1 atm was calculated at water's
     // saturation pressure there, as a point at 150 C and 1 atm is: that point
-    // keeps its pH2S (seen failing: 0.235 for 0.05), one at twice the raised
-    // pressure has twice it.
+    // keeps its pH2S (seen failing: 0.235 for 0.05). One at twice the raised
+    // pressure keeps it too: past boiling a point is the water heated closed,
+    // which no pressure gives more gas (seen failing: 0.1); one below boiling
+    // at that pressure has twice it.
     surface.values[E::kPressure] = 1.0f;
     surface.values[E::kTemperature] = 150.0f;
     Set(E::kTemperature, 150.0);
@@ -347,10 +349,13 @@ TEST_F(EngineInputsTest, ProfilePointScalesTheSurfacePh2sWithPressure) {
     const double raised = in.pressureAtm;
     EXPECT_GT(raised, 4.0);
     EXPECT_NEAR(Get(E::kPH2S), 0.05, 1e-6);
-    Set(E::kPressure, 2.0 * raised);
-    Set(E::kPH2S, 0.05);
-    Run();
-    EXPECT_NEAR(Get(E::kPH2S), 0.1, 1e-6);
+    for (const double celsius : {150.0, 90.0}) {
+        Set(E::kTemperature, celsius);
+        Set(E::kPressure, 2.0 * raised);
+        Set(E::kPH2S, 0.05);
+        Run();
+        EXPECT_NEAR(Get(E::kPH2S), celsius > 100.0 ? 0.05 : 0.1, 1e-6) << celsius << " C";
+    }
 }
 
 TEST_F(EngineInputsTest, ReferencePassRelatesH2sAtTheEntryTemperature) {
