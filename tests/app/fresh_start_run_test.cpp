@@ -407,7 +407,8 @@ std::vector<std::string> Words(const std::string& log, const std::string& key) {
 // smaller). After the Cancel every open window's picture (and a page's text)
 // is the one a fresh start shows that opens the workspace saved before; after
 // the OK, the one a fresh start shows that opens the workspace saved after it
-// and takes the same dialog's OK unchanged. The settings files stay with the
+// (and, for an input form, takes the same form's OK unchanged, which makes
+// its water the one shown). The settings files stay with the
 // folder: a fresh start reads what the dialog wrote. The commands, dialogs,
 // fields and windows are the program's own: its menus as it lists them, the
 // dialog each command opens, and the dialog's controls as it lists them.
@@ -452,9 +453,11 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     RunAtOnce(root, {{"setup", "b", workspace + menus + "file \\W0.KRV\nmenu 1022\n" + kLeave}});
     const std::string listed = log("setup", "b");
     // Each command with the window whose menu holds it; an item several
-    // windows share (same number, same text) is taken on the first.
+    // pages share (same number, same text: one window procedure serves the
+    // pages) is taken on the first of them. Summaries and graphs have their own.
     struct Command {
         std::string menu;  // the script's menu line
+        bool input;        // of the main menu's INPUT: its OK makes its water the current one
         std::string dialog, cancel, ok;
     };
     std::vector<Command> commands;
@@ -465,16 +468,23 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
         const std::string part = listed.substr(at, next - at);
         const std::string head = part.substr(0, part.find('\n'));
         const std::string window = head.size() > 12 ? " " + head.substr(12) : "";
-        for (const std::string& item : Words(part, "  [")) {
+        std::string heading;
+        for (const std::string& line : TextLines(part)) {
+            if (line.rfind("  \"", 0) == 0) heading = line;
+            const size_t bracket = line.find("  [");
+            if (bracket == std::string::npos) continue;
+            const std::string item = line.substr(bracket + 3);
             const std::string id = item.substr(0, item.find(']'));
-            const std::string key = window.empty() ? id : item;
+            const bool page = window.rfind(" Display", 0) == 0;
+            const std::string key = window.empty() ? id : (page ? "page " : window) + item;
             if (item.find("(grayed)") != std::string::npos ||
                 item.find("(disabled)") != std::string::npos || id == "65535" ||
                 std::find(skipped.begin(), skipped.end(), id) != skipped.end() ||
                 std::find(seen.begin(), seen.end(), key) != seen.end())
                 continue;
             seen.push_back(key);
-            commands.push_back({"menu " + id + window + "\n", "", "", ""});
+            commands.push_back({"menu " + id + window + "\n",
+                                window.empty() && heading == "  \"&INPUT\"", "", "", ""});
         }
         at = next;
     }
@@ -534,15 +544,20 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     }
     ASSERT_GE(dialogs, 25) << listed;
     RunAtOnce(root, runs);
-    // The fresh starts: the workspace before, and each one after an OK.
+    // The fresh starts: the workspace before, and each one after an OK. An
+    // input form's OK makes its water the one the water pages show: the fresh
+    // start takes the same form's OK unchanged last, as its user would to see
+    // that water.
     runs = {{"setup", "fresh", "file \\W0.KRV\nmenu 1020\n" + windows + snaps("f_") + kLeave}};
     for (size_t c = 0; c < commands.size(); ++c) {
         const std::string dir = "c" + std::to_string(c);
-        if (!commands[c].dialog.empty() && fs::exists(root / dir / "W1.KRV"))
-            runs.push_back({dir, "fresh",
-                            "file \\W1.KRV\nmenu 1020\n" + windows + "dialog " +
-                                commands[c].dialog + " press 1\n" + commands[c].menu +
-                                snaps("f_") + kLeave});
+        if (commands[c].dialog.empty() || !fs::exists(root / dir / "W1.KRV")) continue;
+        runs.push_back({dir, "fresh",
+                        "file \\W1.KRV\nmenu 1020\n" + windows +
+                            (commands[c].input ? "dialog " + commands[c].dialog + " press 1\n" +
+                                          commands[c].menu
+                                    : std::string()) +
+                            snaps("f_") + kLeave});
     }
     RunAtOnce(root, runs);
     ASSERT_EQ(ReadFile(root / "setup" / "fresh.rc"), "0\n") << log("setup", "fresh");
