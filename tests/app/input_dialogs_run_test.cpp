@@ -317,9 +317,9 @@ std::vector<std::string> LogWords(const std::string& log, const std::string& key
 // pages' own menus that opens a dialog (found by running it unanswered), the
 // dialog's number fields typed over, then Cancel; every open page's text and
 // picture and the saved work file are byte for byte those before, and Quit
-// finds no change to save. Two workspaces: the waterflood waters alone (the
-// source water's form opens on a new water) and all three waters with a
-// temperature profile.
+// finds no change to save; each page's heading is its title. Two workspaces:
+// the waterflood waters alone (the source water's form opens on a new water)
+// and all three waters with a temperature profile.
 TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
     HoldClock();
     const std::string waterflood =
@@ -335,19 +335,31 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
         Fresh();
         HoldClock();  // Fresh lets the clock run again
         ASSERT_EQ(Run(workspace + "windows\n" + kLeaveAll), 0) << Log();
-        std::vector<std::string> pages;
+        std::vector<std::string> pages, titles;
         std::string menus = "menustate\n";
         for (const std::string& w : LogWords(Log(), "  window ")) {
             const std::string cls = w.substr(0, w.find(' '));
             if (cls == "TarvexMainClass" || cls == "DialogBox") continue;
             pages.push_back(cls);
-            menus += "menustate " + cls + "\n";
+            const size_t quote = w.find('"');
+            titles.push_back(w.substr(quote + 1, w.find('"', quote + 1) - quote - 1));
+            menus += "menustate " + cls + "\ntext " + cls + " title" + cls + ".txt\n";
         }
         ASSERT_FALSE(pages.empty()) << Log();
         Fresh();
         HoldClock();  // Fresh lets the clock run again
         ASSERT_EQ(Run(workspace + menus + kLeaveAll), 0) << Log();
         const std::string setup = Log();
+        // Each page shows what its title names (seen failing: after the
+        // formation water's form, Vary T titled the water pages with the
+        // source water and showed the formation water on them).
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const std::string text = Read("title" + pages[i] + ".txt");
+            const std::string heading = text.substr(0, text.find_first_of("\r\n"));
+            EXPECT_FALSE(heading.empty()) << pages[i];
+            EXPECT_EQ(titles[i].rfind(heading, 0), 0u) << pages[i] << ": " << titles[i] << " shows "
+                                                       << heading;
+        }
         // Each command with the window whose menu holds it (none: the main
         // window's); an item that several pages share (same number, same
         // text) is taken on the first of them.
