@@ -82,6 +82,16 @@ std::string ThreeWaters() {
 constexpr const char* kLeave =
     "answer no Data has been modified\nanswer no Did you wish to leave data\n";
 
+// The workspace saved as `name`: nothing is left to save.
+std::string Saved(const std::string& name) {
+    return "file \\" + name + "\nmenu 1022\n";
+}
+
+// New, saving the workspace as `name` when it offers to.
+std::string OfferedSave(const std::string& name) {
+    return "file \\" + name + "\nanswer yes Data has been modified\nmenu 1019\n";
+}
+
 // The first line in which two texts differ, both shown.
 std::string FirstDifference(const std::string& a, const std::string& b) {
     const std::vector<std::string> x = TextLines(a), y = TextLines(b);
@@ -502,9 +512,11 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
         if (opened.empty()) continue;
         Command& command = commands[c];
         command.dialog = opened[0].substr(0, opened[0].find(' '));
+        // Its controls listed, then its OK unchanged: New offers no save.
         runs.push_back({"c" + std::to_string(c), "dump",
-                        workspace + "dialog " + command.dialog + " dump\ndialog " +
-                            command.dialog + " press 2\n" + command.menu + kLeave});
+                        workspace + Saved("U0.KRV") + "dialog " + command.dialog + " dump\ndialog " +
+                            command.dialog + " press 1\n" + command.menu +
+                            OfferedSave("U.KRV") + kLeave});
     }
     RunAtOnce(root, runs);
     // The Cancel's and the OK's steps from the dialog's controls.
@@ -539,8 +551,8 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
                                          : number) +
                      step + "press 1\n" + command.menu;
         runs.push_back({dir, "session",
-                        workspace + command.cancel + snaps("c_") + command.ok + snaps("ok_") +
-                            "file \\W1.KRV\nmenu 1022\n" + kLeave});
+                        workspace + Saved("W0.KRV") + command.cancel + snaps("c_") + command.ok +
+                            snaps("ok_") + OfferedSave("W1.KRV") + kLeave});
     }
     ASSERT_GE(dialogs, 25) << listed;
     RunAtOnce(root, runs);
@@ -551,9 +563,12 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     runs = {{"setup", "fresh", "file \\W0.KRV\nmenu 1020\n" + windows + snaps("f_") + kLeave}};
     for (size_t c = 0; c < commands.size(); ++c) {
         const std::string dir = "c" + std::to_string(c);
-        if (commands[c].dialog.empty() || !fs::exists(root / dir / "W1.KRV")) continue;
+        if (commands[c].dialog.empty()) continue;
+        // No save offered: the workspace saved before the dialog.
+        const bool offered = fs::exists(root / dir / "W1.KRV");
         runs.push_back({dir, "fresh",
-                        "file \\W1.KRV\nmenu 1020\n" + windows +
+                        std::string("file \\") + (offered ? "W1" : "W0") + ".KRV\nmenu 1020\n" +
+                            windows +
                             (commands[c].input ? "dialog " + commands[c].dialog + " press 1\n" +
                                           commands[c].menu
                                     : std::string()) +
@@ -567,6 +582,13 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
         if (command.dialog.empty()) continue;
         const std::string dir = "c" + std::to_string(c);
         SCOPED_TRACE(command.menu + "dialog " + command.dialog);
+        if (ReadFile(root / dir / "dump.rc") == "0\n") {
+            EXPECT_FALSE(fs::exists(root / dir / "U.KRV")) << "a save offered after an unchanged OK";
+        }
+        if (fs::exists(root / dir / "W1.KRV")) {
+            EXPECT_NE(ReadFile(root / dir / "W1.KRV"), ReadFile(root / dir / "W0.KRV"))
+                << "a save offered for a workspace the OK left as it was";
+        }
         // A dialog the generated steps cannot end with OK (one that wants a
         // product, a file or more pairs typed) is compared after its Cancel.
         const bool ok = ReadFile(root / dir / "session.rc") == "0\n";
