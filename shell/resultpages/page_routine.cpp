@@ -47,31 +47,14 @@ win::POINT CascadeHome(PageCascade cascade, int index) {
     return win::POINT{origin.x + index * p.pageStepX, origin.y + index * p.pageStepY};
 }
 
-namespace {
-
-bool IsSingleWater(int water) {
-    return water == WaterSelector::kSurface || water == WaterSelector::kInjection ||
-           water == WaterSelector::kFormation;
-}
-
-bool ShowPages(win::HWND mainWindow, std::initializer_list<PageToShow> pages,
-               PageCascade cascade, int water);
-
-}  // namespace
-
 bool ShowResultPages(win::HWND mainWindow, std::initializer_list<PageToShow> pages,
                      PageCascade cascade, int water) {
     // A water's own pages show the water their title names: a what-if of the
     // source water makes the source water current and shows its pages,
     // whichever water's form was the last one closed.
-    if (IsSingleWater(water)) mainWindowState.currentWater = water;
-    return ShowPages(mainWindow, pages, cascade, water);
-}
-
-namespace {
-
-bool ShowPages(win::HWND mainWindow, std::initializer_list<PageToShow> pages,
-               PageCascade cascade, int water) {
+    if (water == WaterSelector::kSurface || water == WaterSelector::kInjection ||
+        water == WaterSelector::kFormation)
+        mainWindowState.currentWater = water;
     ComputePagePlacement();
     const PageFontCell cell = MeasurePageCell(mainWindow);
     int index = 0;
@@ -113,6 +96,8 @@ bool ShowPages(win::HWND mainWindow, std::initializer_list<PageToShow> pages,
     win::UpdateWindow(mainWindow);
     return true;
 }
+
+namespace {
 
 void RepaintNow(win::HWND window) {
     if (window == nullptr || !win::IsWindow(window)) return;
