@@ -154,15 +154,30 @@ void Snap(win::HWND dialog, const ScriptAction& s) {
     if (!win::WritePpm(s.text, image)) Fail(dialog, win::FailedLinuxWriteText("Writing", s.text));
 }
 
-// The caption, then the controls in creation order (id and text) and the rows
-// of the lists (list id, row, text and whether it is selected).
+// " (checked)" or " (unchecked)" for a check box or a radio button, else "".
+std::string CheckState(win::HWND control) {
+    if (ClassOf(control) != "BUTTON") return "";
+    const auto type = static_cast<win::DWORD>(win::GetWindowLong(control, win::GWL_STYLE)) &
+                      win::BS_TYPEMASK;
+    const bool checkable = type == win::BS_CHECKBOX || type == win::BS_AUTOCHECKBOX ||
+                           type == win::BS_3STATE || type == win::BS_AUTO3STATE ||
+                           type == win::BS_RADIOBUTTON || type == win::BS_AUTORADIOBUTTON;
+    if (!checkable) return "";
+    return win::SendMessage(control, win::BM_GETCHECK, 0, 0) == win::BST_CHECKED ? " (checked)"
+                                                                                 : " (unchecked)";
+}
+
+// The caption, then the controls in creation order (id, text and the state of
+// a check box or radio button) and the rows of the lists (list id, row, text
+// and whether it is selected).
 void Dump(win::HWND dialog, RunLog& log) {
     log.Note("dialog " + Shown(win::WindowText(dialog)));
     for (win::HWND c = win::GetWindow(dialog, win::GW_CHILD); c != nullptr;
          c = win::GetWindow(c, win::GW_HWNDNEXT)) {
         const int id = win::GetDlgCtrlID(c);
         if (ClassOf(c) != "LISTBOX") {
-            log.Note("  control " + std::to_string(id) + " " + Shown(win::WindowText(c)));
+            log.Note("  control " + std::to_string(id) + " " + Shown(win::WindowText(c)) +
+                     CheckState(c));
             continue;
         }
         const win::LRESULT count = win::SendMessage(c, win::LB_GETCOUNT, 0, 0);

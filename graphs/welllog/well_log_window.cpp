@@ -22,6 +22,7 @@
 #include "scenarios/wells/well_profiles.h"
 #include "shell/mainwindow/well_log_records.h"
 #include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 #include "shell/whatif/whatif_command_records.h"
 #include "treatment/graphs/choose_graphs.h"
 #include "treatment/product/select_product.h"
@@ -176,6 +177,8 @@ win::LRESULT WellLogSummaryGraphWndProc(win::HWND hwnd, win::UINT msg, win::WPAR
         case win::WM_COMMAND:
             if (wParam == kExportImage) return GraphPictureExport(hwnd, kExport);
             Command(hwnd, wParam);
+            // As after a command of the main window or of a page.
+            BringOpenResultsUpToDate(mainWindowState.mainWindow);
             break;
         case win::WM_LBUTTONDOWN:
         case win::WM_RBUTTONDOWN:

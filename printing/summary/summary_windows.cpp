@@ -21,6 +21,7 @@
 #include "shell/accumulators/selected_params_records.h"
 #include "shell/mainwindow/well_log_records.h"
 #include "shell/records.h"
+#include "shell/resultpages/current_results.h"
 #include "shell/startup/startup_records.h"
 #include "shell/whatif/command_drivers.h"
 #include "shell/whatif/scenario_views.h"
@@ -318,7 +319,12 @@ win::LRESULT SummaryProc(int which, win::HWND hwnd, win::UINT msg, win::WPARAM w
             }
             return 0;
         case win::WM_COMMAND:
-            if (RunCommand(which, hwnd, win::LOWORD(wParam))) return 0;
+            if (RunCommand(which, hwnd, win::LOWORD(wParam))) {
+                // As after a command of the main window or of a page: the open
+                // windows show results of the inputs now in force.
+                BringOpenResultsUpToDate(mainWindowState.mainWindow);
+                return 0;
+            }
             break;
         case win::WM_DESTROY:
             // However the window goes, its slot no longer names it.

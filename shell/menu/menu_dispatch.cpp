@@ -3,6 +3,8 @@
 // default processing like any id without a handler.
 #include "shell/menu/menu_dispatch.h"
 
+#include <cstring>
+
 #include "engine/pipeline/service_hooks.h"
 #include "engine/records.h"
 #include "input/phcurve/alk_ph_dialog.h"
@@ -27,7 +29,9 @@
 #include "shell/menu/option_toggles.h"
 #include "shell/preferences/about_box.h"
 #include "shell/preferences/output_size_command.h"
+#include "shell/mainwindow/display_settings_records.h"
 #include "shell/records.h"
+#include "shell/resultpages/page_routine.h"
 #include "shell/whatif/mixing_commands.h"
 #include "shell/whatif/print_commands.h"
 #include "shell/whatif/well_log_commands.h"
@@ -101,10 +105,15 @@ void MomentaryExcess(win::HWND mainWindow) {
     Repaint(mainWindow);
 }
 
-// The selection dialogs and the hidden no-op id, each followed by a repaint.
+// The selection dialogs and the hidden no-op id, each followed by a repaint;
+// a choice changed repaints the open windows too (the summaries show the ions
+// and indicators chosen for print).
 template <int (*Show)(win::HWND)>
 void Selection(win::HWND mainWindow) {
+    DisplaySettings before;  // copied byte for byte, as compared
+    std::memcpy(&before, &displaySettings, sizeof before);
     (void)Show(mainWindow);
+    if (std::memcmp(&before, &displaySettings, sizeof before) != 0) RefreshOpenPages(-1);
     Repaint(mainWindow);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/records.h"
 #include "pages/frame/page_descriptor.h"
+#include "pages/frame/page_state_records.h"
 #include "pages/records.h"
 #include "platform/window/window.h"
 #include "shell/mainwindow/main_window.h"
@@ -38,27 +39,19 @@ bool Recreate(win::HWND mainWindow, PageClass page, int water) {
     return true;
 }
 
+// Every open page is made again showing what it showed: a water's own pages
+// the water their title names (one window serves the three waters), the
+// others their profiles; the mixing pages only while the mix is current.
 bool RecreateAll(win::HWND mainWindow) {
-    const struct {
-        int water;
-        uint16_t entered;
-    } waters[] = {{WaterSelector::kSurface, resultStatus.surfaceEntered},
-                  {WaterSelector::kInjection, resultStatus.injectionEntered},
-                  {WaterSelector::kFormation, resultStatus.formationEntered}};
-    for (const auto& w : waters) {
-        if (w.entered == 0) continue;
-        mainWindowState.currentWater = w.water;
-        if (!Recreate(mainWindow, PageClass::kMuWater, w.water) ||
-            !Recreate(mainWindow, PageClass::kMuValues, w.water))
-            return false;
+    for (int i = 0; i < kPageClassCount; ++i) {
+        const PageClass page = static_cast<PageClass>(i);
+        const bool cycled = page == PageClass::kCycledWater || page == PageClass::kCycledValues;
+        if (cycled && resultStatus.mixProfileDone == 0) continue;
+        const bool oneWater = page == PageClass::kMuWater || page == PageClass::kMuValues;
+        if (oneWater) mainWindowState.currentWater = pageStates[i].shownWater;
+        if (!Recreate(mainWindow, page, mainWindowState.currentWater)) return false;
     }
-    const int water = mainWindowState.currentWater;
-    for (PageClass page :
-         {PageClass::kTempWater, PageClass::kTempValues, PageClass::kPhWater, PageClass::kPhValues})
-        if (!Recreate(mainWindow, page, water)) return false;
-    if (resultStatus.mixProfileDone == 0) return true;
-    return Recreate(mainWindow, PageClass::kCycledWater, water) &&
-           Recreate(mainWindow, PageClass::kCycledValues, water);
+    return true;
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ win::POINT CascadeHome(PageCascade cascade, int index) {
 
 bool ShowResultPages(win::HWND mainWindow, std::initializer_list<PageToShow> pages,
                      PageCascade cascade, int water) {
+    // A water's own pages show the water their title names: a what-if of the
+    // source water makes the source water current and shows its pages,
+    // whichever water's form was the last one closed.
+    if (water == WaterSelector::kSurface || water == WaterSelector::kInjection ||
+        water == WaterSelector::kFormation)
+        mainWindowState.currentWater = water;
     ComputePagePlacement();
     const PageFontCell cell = MeasurePageCell(mainWindow);
     int index = 0;

@@ -11,11 +11,20 @@
 
 namespace {
 
-// The records of the water in hand (the "current" ones, and whether it runs
-// the target solvers): a form that opens sets them for the water it edits and
-// a calculation leaves its own, so they follow the stored waters and results
-// rather than hold work of their own.
+// The figures the engine's last calculation left beside the results it
+// stores: any driver run again (a profile or grid an OK brings up to date on
+// the same inputs) leaves those of its last point.
+constexpr const char* kLastCalculation[] = {
+    "calciumSilicateRatio", "calciumSilicateRatioCopy", "kwResult",
+    "waterActivityResult",  "oxalateResults.excess",    "oxalateResults.ratio"};
+
+// The records of the water in hand (the "current" ones, whether it runs the
+// target solvers, and the last calculation's figures): a form that opens sets
+// them for the water it edits and a calculation leaves its own, so they follow
+// the stored waters and results rather than hold work of their own.
 bool WorkingCopy(const workfile::RecordRow& r) {
+    for (const char* name : kLastCalculation)
+        if (std::strcmp(r.heldBy, name) == 0) return true;
     return std::strncmp(r.heldBy, "current", 7) == 0 ||
            std::strcmp(r.heldBy, "resultStatus.runTargetSolvers") == 0;
 }

@@ -313,12 +313,13 @@ std::vector<std::string> LogWords(const std::string& log, const std::string& key
 
 }  // namespace
 
-// A Cancel changes nothing: every command of the main menu that opens a dialog
-// (found by running it unanswered), the dialog's number fields typed over,
-// then Cancel; every open page's text and picture and the saved work file are
-// byte for byte those before, and Quit finds no change to save. Two
-// workspaces: the waterflood waters alone (the source water's form opens on a
-// new water) and all three waters with a temperature profile.
+// A Cancel changes nothing: every command of the main menu and of the open
+// pages' own menus that opens a dialog (found by running it unanswered), the
+// dialog's number fields typed over, then Cancel; every open page's text and
+// picture and the saved work file are byte for byte those before, and Quit
+// finds no change to save; each page's heading is its title. Two workspaces:
+// the waterflood waters alone (the source water's form opens on a new water)
+// and all three waters with a temperature profile.
 TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
     HoldClock();
     const std::string waterflood =
@@ -327,36 +328,74 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
         waterflood,
         RichWater("1030", "RICH-1", "1800") + waterflood + "menu 1036\n",
     };
-    // Commands that end the run or start another workspace.
-    const std::vector<std::string> skipped = {"1019", "1020", "1028"};
+    // Commands that end the run, start another workspace or close windows.
+    const std::vector<std::string> skipped = {"1019", "1020", "1028", "1074"};
     int cancelled = 0;
     for (const std::string& workspace : workspaces) {
         Fresh();
         HoldClock();  // Fresh lets the clock run again
-        ASSERT_EQ(Run(workspace + "menustate\nwindows\n" + kLeaveAll), 0) << Log();
-        const std::string setup = Log();
-        std::vector<std::string> pages;
-        for (const std::string& w : LogWords(setup, "  window ")) {
+        ASSERT_EQ(Run(workspace + "windows\n" + kLeaveAll), 0) << Log();
+        std::vector<std::string> pages, titles;
+        std::string menus = "menustate\n";
+        for (const std::string& w : LogWords(Log(), "  window ")) {
             const std::string cls = w.substr(0, w.find(' '));
-            if (cls != "TarvexMainClass" && cls != "DialogBox") pages.push_back(cls);
+            if (cls == "TarvexMainClass" || cls == "DialogBox") continue;
+            pages.push_back(cls);
+            const size_t quote = w.find('"');
+            titles.push_back(w.substr(quote + 1, w.find('"', quote + 1) - quote - 1));
+            menus += "menustate " + cls + "\ntext " + cls + " title" + cls + ".txt\n";
         }
-        ASSERT_FALSE(pages.empty()) << setup;
-        std::vector<std::string> commands;
-        const size_t menu = setup.find("> menustate");
-        for (const std::string& item : LogWords(setup.substr(menu), "    [")) {
-            const std::string id = item.substr(0, item.find(']'));
-            if (item.find("(grayed)") != std::string::npos ||
-                item.find("(disabled)") != std::string::npos || id == "65535" ||
-                std::find(skipped.begin(), skipped.end(), id) != skipped.end())
-                continue;
-            commands.push_back(id);
+        ASSERT_FALSE(pages.empty()) << Log();
+        Fresh();
+        HoldClock();  // Fresh lets the clock run again
+        ASSERT_EQ(Run(workspace + menus + kLeaveAll), 0) << Log();
+        const std::string setup = Log();
+        // Each page shows what its title names (seen failing: after the
+        // formation water's form, Vary T titled the water pages with the
+        // source water and showed the formation water on them).
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const std::string text = Read("title" + pages[i] + ".txt");
+            const std::string heading = text.substr(0, text.find_first_of("\r\n"));
+            EXPECT_FALSE(heading.empty()) << pages[i];
+            EXPECT_EQ(titles[i].rfind(heading, 0), 0u) << pages[i] << ": " << titles[i] << " shows "
+                                                       << heading;
+        }
+        // Each command with the window whose menu holds it (none: the main
+        // window's); an item that several pages share (same number, same
+        // text) is taken on the first of them.
+        struct Command {
+            std::string id, window;
+        };
+        std::vector<Command> commands;
+        std::vector<std::string> seen;
+        for (size_t at = setup.find("> menustate"); at != std::string::npos;) {
+            const size_t next = setup.find("> menustate", at + 1);
+            const std::string part = setup.substr(at, next - at);
+            const std::string head = part.substr(0, part.find('\n'));
+            const std::string window = head.size() > 12 ? head.substr(12) : "";
+            for (const std::string& item : LogWords(part, "  [")) {
+                const std::string id = item.substr(0, item.find(']'));
+                if (item.find("(grayed)") != std::string::npos ||
+                    item.find("(disabled)") != std::string::npos || id == "65535" ||
+                    std::find(skipped.begin(), skipped.end(), id) != skipped.end() ||
+                    std::find(seen.begin(), seen.end(), window.empty() ? id : item) !=
+                        seen.end())
+                    continue;
+                seen.push_back(window.empty() ? id : item);
+                commands.push_back({id, window});
+            }
+            at = next;
         }
         ASSERT_GT(commands.size(), 30u) << setup;
         std::string shown;
+        // The summary has a picture and no text.
         for (size_t i = 0; i < pages.size(); ++i)
-            shown += "text " + pages[i] + " " + std::to_string(i) + ".txt\nsnap " + pages[i] + " " +
-                     std::to_string(i) + ".ppm\n";
-        for (const std::string& command : commands) {
+            shown += (pages[i].rfind("Display", 0) == 0
+                          ? "text " + pages[i] + " " + std::to_string(i) + ".txt\n"
+                          : std::string()) +
+                     "snap " + pages[i] + " " + std::to_string(i) + ".ppm\n";
+        for (const Command& c : commands) {
+            const std::string command = c.id + (c.window.empty() ? "" : " " + c.window);
             // An unanswered dialog ends the program: the probe is the program's own run.
             std::ofstream(folder / "probe.tvs") << workspace + "menu " + command + "\n";
             (void)Tool("cd '" + folder.string() + "' && '" + TARVEX_BINARY_DIR +
@@ -373,11 +412,11 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
                 << Log();
             // Every control showing a number gets another.
             std::string typed;
-            for (const std::string& c : LogWords(Log(), "  control ")) {
-                const std::string id = c.substr(0, c.find(' '));
-                const size_t quote = c.find('"');
+            for (const std::string& control : LogWords(Log(), "  control ")) {
+                const std::string id = control.substr(0, control.find(' '));
+                const size_t quote = control.find('"');
                 char* end = nullptr;
-                const std::string text = c.substr(quote + 1);
+                const std::string text = control.substr(quote + 1);
                 const double v = std::strtod(text.c_str(), &end);
                 if (id == "-1" || end == text.c_str()) continue;
                 typed += "dialog " + dialog + " set " + id + " " + std::to_string(v * 2 + 3) + "\n";
@@ -391,8 +430,9 @@ TEST_F(InputDialogsRunTest, EveryDialogCancelLeavesEveryPageAndFileByte) {
             std::string after = shown;
             for (size_t i = 0; i < pages.size(); ++i) {
                 const std::string n = std::to_string(i);
-                after.replace(after.find(" " + n + ".txt"), n.size() + 5, " b" + n + ".txt");
-                after.replace(after.find(" " + n + ".ppm"), n.size() + 5, " b" + n + ".ppm");
+                for (const char* kind : {".txt", ".ppm"})
+                    if (const size_t at = after.find(" " + n + kind); at != std::string::npos)
+                        after.replace(at, n.size() + 5, " b" + n + kind);
             }
             // Quit answers nothing: a question about saving fails the run.
             ASSERT_EQ(Run(script + after + "file \\B.KRV\nmenu 1022\nmenu 1028\n"), 0)

@@ -217,6 +217,9 @@ TEST_F(ScriptVerbsTest, DialogStepsActAsAUserWould) {
     EXPECT_EQ(thumbAt40, 1);
     const std::string text = LogText();
     EXPECT_NE(text.find("read 102 \"Show\" (checked)"), std::string::npos) << text;
+    // The dump tells a box's state, and nothing after a field's text.
+    EXPECT_NE(text.find("control 102 \"Show\" (checked)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("control 101 \"2\"\n"), std::string::npos) << text;
     // The field took the focus with its text selected: typing replaced it, Back took
     // the last character.
     EXPECT_NE(text.find("read 101 \"2\""), std::string::npos) << text;

@@ -185,9 +185,10 @@ TEST_F(PrintoutSizeTest, CancelRestoresAndWritesNothingAndAFileThatCannotBeMadeI
         << win::MessageBoxLog()[0].text;
 }
 
-// Open pages are made again at their homes with the new font; the one-water
-// pages once per entered water (the last one's titles stay); pages that were
-// not open stay closed, the pressure pages are left alone.
+// Open pages are made again at their homes with the new font, the pressure
+// pages too; the one-water pages show the water they showed (seen failing:
+// the source water's pages came back as the last entered water's); pages that
+// were not open stay closed.
 TEST_F(PrintoutSizeTest, OutputSizeOnScreenMakesTheOpenPagesAgain) {
     win::HWND main = mainWindowState.mainWindow;
     resultStatus.surfaceEntered = 1;
@@ -218,16 +219,16 @@ TEST_F(PrintoutSizeTest, OutputSizeOnScreenMakesTheOpenPagesAgain) {
     EXPECT_EQ(mainWindowState.currentWater, WaterSelector::kSurface);
     EXPECT_FALSE(win::IsWindow(oldMu));
     EXPECT_FALSE(win::IsWindow(oldTemp));
-    EXPECT_EQ(PageWindowSlot(PageClass::kPressWater), pressure);
-    EXPECT_TRUE(win::IsWindow(pressure));
-    for (PageClass page : {PageClass::kMuWater, PageClass::kMuValues, PageClass::kTempWater}) {
+    EXPECT_FALSE(win::IsWindow(pressure));
+    for (PageClass page : {PageClass::kMuWater, PageClass::kMuValues, PageClass::kTempWater,
+                           PageClass::kPressWater}) {
         EXPECT_TRUE(IsPageOpen(page));
         EXPECT_TRUE(win::IsWindow(PageWindowSlot(page)));
     }
     EXPECT_FALSE(IsPageOpen(PageClass::kTempValues));
     EXPECT_FALSE(IsPageOpen(PageClass::kCycledWater));
     EXPECT_EQ(win::WindowText(PageWindowSlot(PageClass::kMuWater)),
-              PageTitle(PageClass::kMuWater, WaterSelector::kInjection));
+              PageTitle(PageClass::kMuWater, WaterSelector::kSurface));
     win::RECT tempAfter{};
     win::GetWindowRect(PageWindowSlot(PageClass::kTempWater), &tempAfter);
     EXPECT_EQ(tempAfter.left, tempBefore.left);

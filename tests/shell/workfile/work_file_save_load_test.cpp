@@ -426,8 +426,12 @@ TEST_F(ChangedMark, EveryRecordADialogChangesMarksTheWorkChanged) {
         ASSERT_TRUE(DecodeFrom(changed, r.number));
         const bool differs = workfile::EncodeWorkFile() != base;
         WatchedDialogClosed();
-        const bool working = std::string(r.heldBy).rfind("current", 0) == 0 ||
-                             std::string(r.heldBy) == "resultStatus.runTargetSolvers";
+        // The water in hand and the figures the engine's last calculation left.
+        const std::string held = r.heldBy;
+        const bool working =
+            held.rfind("current", 0) == 0 || held == "resultStatus.runTargetSolvers" ||
+            held.rfind("calciumSilicateRatio", 0) == 0 || held == "kwResult" ||
+            held == "waterActivityResult" || held.rfind("oxalateResults.", 0) == 0;
         if (differs) {
             ++walked;
             EXPECT_EQ(mainWindowState.dataChanged, working ? 0u : 1u);
