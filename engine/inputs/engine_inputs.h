@@ -104,6 +104,11 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // (element 38, user's unit) of a water under its pCO2 (element 39), raised to
 // that partial pressure where it is held in a unit of pressure and above.
 [[nodiscard]] float PressureUnderItsGas(const UnitCodes& units, const float* values);
+// The CO2 and H2S partial pressures of an analysis row (elements 39 and 27, in
+// their units, shares of the gas taken at the row's own pressure) together, in
+// atm; NaN where either is no figure (the engine's mark of a gas no pressure
+// gives).
+[[nodiscard]] double GasesAtm(const UnitCodes& units, const float* values);
 
 // Whether a water at `pressure` (element 38, in the user's unit) and `temperature`
 // (element 15) stands at no more than the saturation pressure of water there: a

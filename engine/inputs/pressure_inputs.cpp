@@ -1,5 +1,8 @@
 // Total pressure of the calculation. Liquid water cannot be below its saturation
 // pressure, so a lower entered pressure (0 among them) is raised to it.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/carbonate/carbonate_state.h"
 #include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/engine_unit_factors.h"
@@ -41,4 +44,18 @@ float PressureUnderItsGas(const UnitCodes& units, const float* values) {
         PartialPressureToAtm(values[AnalysisElement::kPco2], gasCode, psia * kBarPerPsia);
     if (!(atm / kAtmPerPsia > psia) || !(atm < 1.0e30)) return pressure;
     return ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+}
+
+double GasesAtm(const UnitCodes& units, const float* values) {
+    // Beyond this a partial pressure is the engine's mark, not a gas.
+    constexpr double kMostGasAtm = 1.0e30;
+    const double bar =
+        PressureToPsia(values[AnalysisElement::kPressure], units.code[UnitItem::kPressure]) *
+        kBarPerPsia;
+    const double co2 =
+        PartialPressureToAtm(values[AnalysisElement::kPco2], units.code[UnitItem::kGasCo2], bar);
+    const double h2s =
+        PartialPressureToAtm(values[AnalysisElement::kPH2S], units.code[UnitItem::kGasH2S], bar);
+    const double sum = std::max(co2, 0.0) + std::max(h2s, 0.0);
+    return std::isfinite(sum) && sum < kMostGasAtm ? sum : NAN;
 }

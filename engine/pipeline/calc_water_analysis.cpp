@@ -10,9 +10,12 @@
 #include "engine/balancing/balancing_records.h"
 #include "engine/carbonate/carbonate_species.h"
 #include "engine/inputs/engine_inputs.h"
+#include "engine/inputs/engine_unit_factors.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/inputs/treatment_inputs.h"
 #include "engine/pipeline/engine_state_copy.h"
+#include "engine/pipeline/gas_pressure.h"
+#include "engine/pipeline/numbers/clamp_to_float.h"
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/pipeline/surface_engine_state.h"
 #include "engine/pipeline/water_pipeline.h"
@@ -449,7 +452,7 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
 // water comes to the same figures however often it is calculated. The first
 // run is there for the gas alone: the target solvers, which leave the water as
 // they found it but for the acid demand they start from, run in the second.
-void FullCalculation(PipelineRun& run) {
+void FullCalculationAtItsPressure(PipelineRun& run) {
     const RunGas gas = PrepareFullCalculation(run);
     run.solversDeferred = gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
     const bool derived = FullCalculationOnce(run, gas);
@@ -461,6 +464,42 @@ void FullCalculation(PipelineRun& run) {
          run.water.analysis->values[AnalysisElement::kPco2] > 0.0f) ||
         (deferred && resultStatus.runTargetSolvers != 0))
         (void)FullCalculationOnce(run, PrepareFullCalculation(run));
+}
+
+// No gas stands over a water at more than the water's pressure. A water typed
+// by its pH finds its gases (pCO2 and pH2S) from its chemistry; where they
+// stand above its pressure it is at the pressure that holds them, as a water
+// typed by a pCO2 above its pressure is at its gas's, found by trials since
+// its gases move with its pressure. Where no pressure holds them it stays at
+// its own and its pCO2 is marked as one no gas gives.
+void HoldItsGasesUnderItsPressure(PipelineRun& run) {
+    // Gases above the pressure by less than this share are the rounding of the
+    // pressure kept in the user's unit.
+    constexpr double kRounding = 1.0e-4;
+    float* stored = run.water.analysis->values;
+    const float* v = currentAnalysis.values;
+    const unsigned code = unitCodes.code[UnitItem::kPressure];
+    const double startAtm = PressureToPsia(v[AnalysisElement::kPressure], code) * kAtmPerPsia;
+    const double gases = GasesAtm(unitCodes, v);
+    if (!(gases > startAtm * (1.0 + kRounding))) return;
+    const float typed = stored[AnalysisElement::kPressure];
+    auto gasesAt = [&](double atm) {
+        stored[AnalysisElement::kPressure] = ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+        FullCalculationAtItsPressure(run);
+        return GasesAtm(unitCodes, currentAnalysis.values);
+    };
+    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
+    stored[AnalysisElement::kPressure] = typed;
+    FullCalculationAtItsPressure(run);
+    const float noGas = ClampToFloat(NAN);  // the engine's mark of a value it could not compute
+    stored[AnalysisElement::kPco2] = noGas;
+    currentAnalysis.values[AnalysisElement::kPco2] = noGas;
+}
+
+void FullCalculation(PipelineRun& run) {
+    const bool typedByPh = run.water.analysis != nullptr && TypedByItsPhAlone(run.water);
+    FullCalculationAtItsPressure(run);
+    if (typedByPh) HoldItsGasesUnderItsPressure(run);
 }
 
 // Results computed from a water go stale when the water changes.
