@@ -497,7 +497,11 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
 }
 
 void FullCalculation(PipelineRun& run) {
-    const bool typedByPh = run.water.analysis != nullptr && TypedByItsPhAlone(run.water);
+    // A water of the three forms; a multi-mix source water is left at the
+    // pressure its input typed.
+    const int32_t form = run.water.selector;
+    const bool typedByPh = run.water.analysis != nullptr && form >= 0 &&
+                           form < kFormWaterCount && TypedByItsPhAlone(run.water);
     FullCalculationAtItsPressure(run);
     if (typedByPh) HoldItsGasesUnderItsPressure(run);
 }

@@ -853,10 +853,12 @@ TEST_F(EveryFieldRun, TheLargestValueOfEachFieldComesBack) {
 TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
     TypeSaveAndOpen(Water::kComputedGas);
     ASSERT_EQ(computedPco2_.size(), std::size(kUnitSets));
-    // The gas is the water's at its own temperature and pressure: in mole % of
-    // 30 psia at 578 K past the whole gas; in ppm of 2 bar at 300 C less (the
-    // water at its own conditions holds its carbonate otherwise).
-    EXPECT_GT(computedPco2_[2], 100.0f) << "mole %";
+    // The gas is the water's at its own temperature and pressure: in mole %
+    // never past the whole gas (the water is at the pressure that holds its
+    // gases, or has none where no pressure does; before: past 100 % of 30 psia
+    // at 578 K); in ppm of 2 bar at 300 C less (the water at its own
+    // conditions holds its carbonate otherwise).
+    EXPECT_LE(computedPco2_[2], 100.0f) << "mole %";
     EXPECT_GT(computedPco2_[1], 0.0f) << "ppm";
 }
 
