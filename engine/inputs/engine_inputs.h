@@ -115,6 +115,8 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // water heated past boiling at a lower pressure, which LoadPressure raises to it (a
 // raised pressure reads back within the rounding of its f32).
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units);
+// The saturation pressure of water (psia) at `temperature` (element 15).
+[[nodiscard]] double SaturationPsia(float temperature, const UnitCodes& units);
 
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,

@@ -23,13 +23,16 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
     in.pressureBar = psia * kBarPerPsia;
 }
 
+double SaturationPsia(float temperature, const UnitCodes& units) {
+    EngineInputs at{};
+    EngineTemperature(temperature, units.code[UnitItem::kTemperature], 1, at);
+    return CalcWaterSatPressure(static_cast<float>(at.temperatureK)) * kPsiaPerMPa;
+}
+
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units) {
     // Relative rounding of a pressure written back as f32 in the user's unit.
     constexpr double kRaisedPressureRounding = 1e-5;
-    EngineInputs at{};
-    EngineTemperature(temperature, units.code[UnitItem::kTemperature], 1, at);
-    const double saturationPsia =
-        CalcWaterSatPressure(static_cast<float>(at.temperatureK)) * kPsiaPerMPa;
+    const double saturationPsia = SaturationPsia(temperature, units);
     const double psia = PressureToPsia(pressure, units.code[UnitItem::kPressure]);
     return !(psia > saturationPsia * (1.0 + kRaisedPressureRounding));
 }

@@ -2,6 +2,7 @@
 // filed results.
 #include "engine/pipeline/calc_water_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -466,12 +467,13 @@ void FullCalculationAtItsPressure(PipelineRun& run) {
         (void)FullCalculationOnce(run, PrepareFullCalculation(run));
 }
 
-// No gas stands over a water at more than the water's pressure. A water typed
-// by its pH finds its gases (pCO2 and pH2S) from its chemistry; where they
-// stand above its pressure it is at the pressure that holds them, as a water
-// typed by a pCO2 above its pressure is at its gas's, found by trials since
-// its gases move with its pressure. Where no pressure holds them it stays at
-// its own and its pCO2 is marked as one no gas gives.
+// No gas stands over a water at more than the water's pressure. A water finds
+// its gases (the pCO2 of a water typed by its pH, the pH2S of its sulfide)
+// from its chemistry; where they stand above its pressure (or the saturation
+// pressure of water it is calculated at) it is at the pressure that holds
+// them, as a water typed by a pCO2 above its pressure is at its gas's, found
+// by trials since its gases move with its pressure. Where no pressure holds
+// them it stays at its own and its pCO2 is marked as one no gas gives.
 void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     // Gases above the pressure by less than this share are the rounding of the
     // pressure kept in the user's unit.
@@ -479,7 +481,10 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     float* stored = run.water.analysis->values;
     const float* v = currentAnalysis.values;
     const unsigned code = unitCodes.code[UnitItem::kPressure];
-    const double startAtm = PressureToPsia(v[AnalysisElement::kPressure], code) * kAtmPerPsia;
+    const double startAtm =
+        std::max(PressureToPsia(v[AnalysisElement::kPressure], code),
+                 SaturationPsia(v[AnalysisElement::kTemperature], unitCodes)) *
+        kAtmPerPsia;
     const double gases = GasesAtm(unitCodes, v);
     if (!(gases > startAtm * (1.0 + kRounding))) return;
     const float typed = stored[AnalysisElement::kPressure];
@@ -491,19 +496,22 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
     stored[AnalysisElement::kPressure] = typed;
     FullCalculationAtItsPressure(run);
-    const float noGas = ClampToFloat(NAN);  // the engine's mark of a value it could not compute
-    stored[AnalysisElement::kPco2] = noGas;
-    currentAnalysis.values[AnalysisElement::kPco2] = noGas;
+    // The engine's mark of a value it could not compute, on the gas found: a
+    // typed pCO2 stays, its sulfide's gas is marked.
+    const int gas = enteredValues[run.water.selector][AnalysisElement::kPco2] > 0.0f
+                        ? AnalysisElement::kPH2S
+                        : AnalysisElement::kPco2;
+    stored[gas] = currentAnalysis.values[gas] = ClampToFloat(NAN);
 }
 
 void FullCalculation(PipelineRun& run) {
     // A water of the three forms; a multi-mix source water is left at the
     // pressure its input typed.
     const int32_t form = run.water.selector;
-    const bool typedByPh = run.water.analysis != nullptr && form >= 0 &&
-                           form < kFormWaterCount && TypedByItsPhAlone(run.water);
     FullCalculationAtItsPressure(run);
-    if (typedByPh) HoldItsGasesUnderItsPressure(run);
+    if (run.water.analysis != nullptr && run.water.copiesStoredValues && form >= 0 &&
+        form < kFormWaterCount)
+        HoldItsGasesUnderItsPressure(run);
 }
 
 // Results computed from a water go stale when the water changes.

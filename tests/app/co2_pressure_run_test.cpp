@@ -590,7 +590,9 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
 // 11.2 atm of CO2, and beside 300 atm); typed again at that pressure it comes
 // to the same. PHREEQC (phreeqc.dat; the ions in mg/L, density 1.025, pH 5.3,
 // "Alkalinity 3000 as HCO3", "S(-2) 300 as H2S", 25 C at 11.15 atm): CO2(g)
-// SI 0.97, 9.3 atm of fugacity, 9.8 atm of CO2. The iron sour water at pH 6.4
+// SI 0.97, 9.3 atm of fugacity, 9.8 atm of CO2. Sea water typed by 0.5 atm of
+// CO2 at 0 psia with 300 mg/L of H2S is at its CO2 and its sulfide's gas
+// together (before: 7.35 psia beside 0.58 atm). The iron sour water at pH 6.4
 // and 500 psia holds its gas well within its pressure and stays at 500.
 // Heated at its pressure, the first water's gases pass it: those points keep
 // their pressure, their pCO2, pH2S and rates are marked, and the user is told
@@ -602,6 +604,7 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
     acid.ions["HCO3"] = 100.0;
     const std::pair<Water, Typed> waters[] = {{carbonated, {5.3, 0.0, 77.0, 14.7, 300.0}},
                                               {acid, {3.2, 0.0, 77.0, 14.7}},
+                                              {OwnWaters()[2], {-1.0, 0.5, 77.0, 0.0, 300.0}},
                                               {SourWater(), {6.4, 0.0, 160.0, 500.0}}};
     for (const auto& [w, t] : waters) {
         SCOPED_TRACE(w.name + " at pH " + std::to_string(t.ph));
@@ -617,6 +620,9 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
         EXPECT_GE(gases, psia * 0.99) << page;
         if (t.ph == 5.3) {
             EXPECT_NEAR(PageValue(page, "pCO2("), 9.8, 0.2 * 9.8) << page;
+        }
+        if (t.ph < 0.0) {
+            EXPECT_NEAR(PageValue(page, "pCO2("), t.pco2, 0.005 * t.pco2) << page;
         }
 
         const std::string profile = Read("t.txt");
