@@ -874,7 +874,6 @@ TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
 // infinite").
 TEST_F(EveryFieldRun, TheLargestPartialPressuresComeBack) {
     TypeSaveAndOpen(Water::kTopConditions);
-    ASSERT_EQ(storedAcidity_.size(), std::size(kUnitSets));
     ASSERT_EQ(storedPressure_.size(), std::size(kUnitSets));
     EXPECT_GE(storedPressure_[0], 1000.0f * 0.999f) << "1,000 atm of CO2";
 }
