@@ -489,7 +489,8 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     if (!(gases > startAtm * (1.0 + kRounding))) return;
     const float typed = stored[AnalysisElement::kPressure];
     auto gasesAt = [&](double atm) {
-        stored[AnalysisElement::kPressure] = ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+        stored[AnalysisElement::kPressure] =
+            ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
         FullCalculationAtItsPressure(run);
         return GasesAtm(unitCodes, currentAnalysis.values);
     };

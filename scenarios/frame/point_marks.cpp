@@ -229,8 +229,8 @@ bool MarkGasesAbovePressure(float* analysis, float* corrosion, int count, bool p
     // figures kept in single precision in the user's units.
     constexpr double kRounding = 1.0e-3;
     if (pco2Given || IsNotCalculated(analysis[AE::kPh])) return false;
-    const double atm = PressureToPsia(analysis[AE::kPressure], unitCodes.code[UnitItem::kPressure]) *
-                       kAtmPerPsia;
+    const double atm =
+        PressureToPsia(analysis[AE::kPressure], unitCodes.code[UnitItem::kPressure]) * kAtmPerPsia;
     if (!(GasesAtm(unitCodes, analysis) > atm * (1.0 + kRounding))) return false;
     analysis[AE::kPco2] = analysis[AE::kPH2S] = kNotCalculated;
     MarkNotCalculated(corrosion, count);

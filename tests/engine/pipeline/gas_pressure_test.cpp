@@ -1,12 +1,12 @@
 // The pressure that holds a water's gases: the root where the gases found at a
 // pressure stand at it, the lower one where a dense gas gives two, and none
 // where no pressure holds them.
+#include "engine/pipeline/gas_pressure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
-#include "engine/pipeline/gas_pressure.h"
 
 namespace {
 
