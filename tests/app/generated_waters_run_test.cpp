@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -1240,14 +1241,17 @@ void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& pag
 // Aragonite is the more soluble form of calcium carbonate: calcite's ratio
 // over aragonite's on a values page (the water's, or each point of a
 // profile's) is aragonite's constant over calcite's, log10 K(aragonite) -
-// log10 K(calcite) at the point's temperature, within the span of PHREEQC's
-// phreeqc.dat (Plummer and Busenberg's aragonite, calcite by Ellis 1959 and
-// Plummer and Busenberg 1982, 0-300 C: 0.112 at 25 C, 0.220 at 100 C, 0.249 at
-// 150 C) and wateq4f.dat (Plummer and Busenberg's both: 0.144 at 25 C, 0.101
-// at 100 C); the pressure's terms of the two are the same. Where the page's
-// temperatures are not known, aragonite is at least not above calcite. Both
-// ratios are read where their two decimals leave them within 1 % (0.5 and
-// up); the constants are held to 0.01 besides.
+// log10 K(calcite) at the point's temperature. Both of PHREEQC's data bases
+// take Plummer and Busenberg's aragonite; their calcites part:
+// wateq4f.dat's is Plummer and Busenberg's too (0.144 at 25 C, 0.101 at
+// 100 C), phreeqc.dat's the fit to Ellis (1959) and Plummer and Busenberg,
+// 0-300 C (0.112 at 25 C, 0.220 at 100 C, 0.249 at 150 C). The two calcites
+// meet at 39.7 C; the program takes wateq4f.dat's below and phreeqc.dat's
+// above, and each point is held to that one's figure (the pressure's terms of
+// the two minerals are the same). Where the page's temperatures are not
+// known, aragonite is at least not above calcite. Both ratios are read where
+// their two decimals leave them within 1 % (0.5 and up); the constants are
+// held to 0.01 besides, against which either constant 0.1 off fails.
 double LogAragoniteOverCalcite(const double (&calcite)[4], double kelvin) {
     const double aragonite =
         -171.9773 - 0.077993 * kelvin + 2903.293 / kelvin + 71.595 * std::log10(kelvin);
@@ -1256,6 +1260,11 @@ double LogAragoniteOverCalcite(const double (&calcite)[4], double kelvin) {
 }
 constexpr double kCalcitePhreeqc[4] = {-67.87, -5.1813e-2, 0.0, 30.25746};
 constexpr double kCalciteWateq[4] = {-171.9065, -0.077993, 2839.319, 71.595};
+constexpr double kCalcitesMeetKelvin = 312.86;
+double LogCalciteOverAragonite(double kelvin) {
+    return LogAragoniteOverCalcite(kelvin < kCalcitesMeetKelvin ? kCalciteWateq : kCalcitePhreeqc,
+                                   kelvin);
+}
 void ExpectAragoniteBesideCalcite(const std::string& values, const std::vector<double>& kelvin,
                                   const std::string& name) {
     SCOPED_TRACE(name + ", aragonite and calcite");
@@ -1277,15 +1286,12 @@ void ExpectAragoniteBesideCalcite(const std::string& values, const std::vector<d
         }
         if (aragonite < 0.5) continue;
         ++chemistryChecks.aragoniteBelowCalcite;
-        const double a = LogAragoniteOverCalcite(kCalcitePhreeqc, kelvin[k]);
-        const double b = LogAragoniteOverCalcite(kCalciteWateq, kelvin[k]);
         const double shown = std::log10(calcite / aragonite);
         const double allowance = 0.01 + std::log10(1.0 + 0.005 / calcite + 0.002) +
                                  std::log10(1.0 + 0.005 / aragonite + 0.002);
-        EXPECT_TRUE(shown >= std::min(a, b) - allowance && shown <= std::max(a, b) + allowance)
+        EXPECT_NEAR(shown, LogCalciteOverAragonite(kelvin[k]), allowance)
             << "point " << k << " at " << kelvin[k] << " K: calcite " << calcite
-            << " over aragonite " << aragonite << " is " << shown << ", PHREEQC " << a
-            << " (phreeqc.dat) and " << b << " (wateq4f.dat)\n"
+            << " over aragonite " << aragonite << "\n"
             << values;
     }
 }
@@ -1717,31 +1723,54 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(with, calcite, 0.03 * calcite + 0.0101);
         }
     }
-    // Dilute waters near the base's pKa, where it carries a third to a half of
-    // the alkalinity: the dissolved CO2 kept beside it, over the same water's
-    // without it, is PHREEQC's (phreeqc.dat; Na 100 mg/L, "M" alkalinity 100
-    // mg/L as HCO3, 1 atm, Cl 100 mg/L without the base; with 20 mg/L of NH3
-    // as N(-3), the 137.72 of Cl the form balances, and with 20 mg/L of B;
-    // CO2(aq) in mg/L). Both ways within 0.02 of the kept share: the base's
-    // constant 0.1 off in the log moves it 0.04.
+    // Dilute waters near the base's pKa from 40 to 200 F, where it carries a fifth
+    // to three fifths of the alkalinity: the dissolved CO2 kept beside it, over
+    // the same water's without it, is PHREEQC's (wateq4f.dat; Na 100 mg/L, "M"
+    // alkalinity 100 mg/L as HCO3, 1 atm, Cl 100 mg/L without the base; with
+    // 20 mg/L of NH3 as N(-3) and the 137.7 of Cl the form balances, with 20 mg/L
+    // of B, or with 60 mg/L of Si as SiO2; CO2(aq) in mol/kg; phreeqc.dat's
+    // figures are the same to 0.002 of the share, but silicate's at 200 F,
+    // 0.016 lower). Both ways within 0.02 of the kept share: the base's
+    // constant 0.1 off in the log moves it 0.025 to 0.06. Borate at 200 F is
+    // left out: the program's borate constant (its own fit beside water's ion
+    // product) parts there from PHREEQC's one enthalpy and keeps 0.03 less.
     struct BaseReference {
         int field;
-        double fahrenheit, ph, co2Without, co2With;
+        double mgL, fahrenheit, ph, co2Without, co2With;
         size_t* counted;
     };
+    size_t* const ammonia = &chemistryChecks.ammonia;
+    size_t* const borate = &chemistryChecks.borate;
+    size_t* const silicate = &chemistryChecks.silicate;
     const BaseReference references[] = {
-        {kAmmonia, 77.0, 9.2, 0.079557, 0.053075, &chemistryChecks.ammonia},  // kept 0.667
-        {kAmmonia, 140.0, 8.3, 0.62211, 0.40101, &chemistryChecks.ammonia},   // kept 0.645
-        {kBoron, 77.0, 9.2, 0.079557, 0.034632, &chemistryChecks.borate},     // kept 0.435
+        {kAmmonia, 20.0, 40.0, 9.8, 5.5794e-07, 3.8958e-07, ammonia},   // kept 0.698
+        {kAmmonia, 20.0, 77.0, 9.2, 1.7901e-06, 1.1930e-06, ammonia},   // kept 0.666
+        {kAmmonia, 20.0, 140.0, 8.3, 1.4007e-05, 9.0207e-06, ammonia},  // kept 0.644
+        {kAmmonia, 20.0, 200.0, 7.7, 7.2094e-05, 4.2495e-05, ammonia},  // kept 0.589
+        {kBoron, 20.0, 40.0, 9.4, 1.7227e-06, 7.2920e-07, borate},      // kept 0.423
+        {kBoron, 20.0, 77.0, 9.2, 1.7901e-06, 7.7810e-07, borate},      // kept 0.435
+        {kBoron, 20.0, 140.0, 8.9, 2.9937e-06, 1.3340e-06, borate},     // kept 0.446
+        {kSilica, 60.0, 40.0, 9.9, 4.1002e-07, 3.2046e-07, silicate},   // kept 0.782
+        {kSilica, 60.0, 77.0, 9.7, 4.0827e-07, 2.9452e-07, silicate},   // kept 0.721
+        {kSilica, 60.0, 140.0, 9.4, 6.3010e-07, 3.9528e-07, silicate},  // kept 0.627
+        {kSilica, 60.0, 200.0, 9.1, 1.3210e-06, 6.9897e-07, silicate},  // kept 0.529
     };
     const std::map<int, double> dilute = {{kCa, 0.0}, {kNa, 100.0}, {kCl, 100.0}, {kMAlk, 100.0}};
-    for (const BaseReference& r : references) {
-        RunIn(WeakBaseWater(dilute, r.ph, r.fahrenheit, {}, "refplain") +
-              WeakBaseWater(dilute, r.ph, r.fahrenheit, {{r.field, 20.0}}, "refbase"));
-        const std::string with = Read("refbase.txt");
+    std::string script;
+    for (size_t n = 0; n < std::size(references); ++n) {
+        const BaseReference& r = references[n];
+        script += WeakBaseWater(dilute, r.ph, r.fahrenheit, {}, "refplain" + std::to_string(n)) +
+                  WeakBaseWater(dilute, r.ph, r.fahrenheit, {{r.field, r.mgL}},
+                                "refbase" + std::to_string(n));
+    }
+    RunIn(script);
+    for (size_t n = 0; n < std::size(references); ++n) {
+        const BaseReference& r = references[n];
+        const std::string plain = Read("refplain" + std::to_string(n) + ".txt");
+        const std::string with = Read("refbase" + std::to_string(n) + ".txt");
         SCOPED_TRACE("field " + std::to_string(r.field) + " at " + std::to_string(r.fahrenheit) +
-                     " F, pH " + std::to_string(r.ph) + "\n" + Read("refplain.txt") + with);
-        const double co2 = DissolvedCo2Row(Read("refplain.txt"));
+                     " F, pH " + std::to_string(r.ph) + "\n" + plain + with);
+        const double co2 = DissolvedCo2Row(plain);
         ASSERT_GT(co2, 0.0);
         ++*r.counted;
         EXPECT_NEAR(DissolvedCo2Row(with) / co2, r.co2With / r.co2Without, 0.02);
@@ -1802,7 +1831,12 @@ std::string TemperatureProfileOf(const std::map<int, double>& mgL, double ph, do
 // 0.06 (the pH that follows the temperature is the program's correction, 0.05
 // below PHREEQC's at 100 C, which takes some 0.05 off the index there). Its
 // constant 0.1 off fails at 25 C or at 100 C, whichever way; its temperature
-// slope cut to a third, everywhere past the first step.
+// slope cut to a third, everywhere past the first step. Beside it aragonite:
+// calcite's index less aragonite's within 0.02 and the two ratios' rounding,
+// PHREEQC's with the data base whose calcite the program takes at the point
+// (wateq4f.dat at 25 and 37.5 C, phreeqc.dat from 50 C: above), which the
+// drawn waters' expressions give too; aragonite's constant 0.1 off fails at
+// every point.
 //
 // Carbonic acid's second dissociation, log10 of the molar ratio of carbonate
 // to bicarbonate within 0.05 (the carbonate's rounding takes 0.01 of it at
@@ -1820,11 +1854,22 @@ TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
         const std::string values = Read("heatedv.txt");
         SCOPED_TRACE("calcite heated closed\n" + Read("heated.txt") + values);
         const double phreeqcSi[7] = {-0.1122, 0.0241, 0.1766, 0.3400, 0.5102, 0.6844, 0.8619};
+        const double phreeqcCalciteOverAragonite[7] = {0.1438, 0.1351, 0.1496, 0.1691,
+                                                       0.1877, 0.2047, 0.2194};
         for (int k = 0; k < 7; ++k) {
             const std::map<std::string, double> ratios = ProfileRatios(values, k);
             ASSERT_EQ(ratios.count("calc"), 1u);
+            ASSERT_EQ(ratios.count("arag"), 1u);
             ++chemistryChecks.closedHeating;
-            EXPECT_NEAR(std::log10(ratios.at("calc")), phreeqcSi[k], 0.06) << "point " << k;
+            const double calcite = ratios.at("calc"), aragonite = ratios.at("arag");
+            EXPECT_NEAR(std::log10(calcite), phreeqcSi[k], 0.06) << "point " << k;
+            ++chemistryChecks.aragoniteBelowCalcite;
+            EXPECT_NEAR(std::log10(calcite / aragonite), phreeqcCalciteOverAragonite[k],
+                        0.02 + std::log10((1.0 + 0.005 / calcite) * (1.0 + 0.005 / aragonite)))
+                << "point " << k;
+            EXPECT_NEAR(LogCalciteOverAragonite(reference_chemistry::Kelvin(25.0 + 12.5 * k)),
+                        phreeqcCalciteOverAragonite[k], 0.001)
+                << "point " << k;
         }
     }
     struct SecondDissociationReference {
@@ -1854,6 +1899,39 @@ TEST_F(GeneratedWatersRun, ReferenceWatersHoldToPhreeqc) {
                 << "point " << k;
         }
     }
+    // Drawn potash waters, whose carbonate pairs with nothing (K 200 to 3,000
+    // mg/L, a fifth to nine tenths of it balanced by bicarbonate, the rest by
+    // chloride; pH 8.0 to 9.8 at 77 F, heated without a gas to 150-392 F): at
+    // every point each ratio is its constant's, two-sided within the page's
+    // rounding and 0.035 (the drawn waters of the seeded run show carbonate
+    // only where calcium pairs it, which leaves their span a log and more).
+    const uint64_t seed = Seed();
+    std::vector<GeneratedWater> potash;
+    std::string script;  // each typed at 77 F
+    for (size_t i = 0; i < 6; ++i) {
+        Draw d(seed * 0x9E3779B9ull + 7300 + i);
+        GeneratedWater w{};
+        w.seed = seed;
+        w.index = i;
+        const double potassium = std::round(d.LogUniform(200.0, 3000.0));
+        const double meq = potassium / 39.0983;
+        w.mgL = {{kCa, 0.0}, {kK, potassium}};
+        w.mgL[kMAlk] = std::round(meq * d.Uniform(0.2, 0.9) * 61.0171);
+        w.mgL[kCl] = std::round((meq - w.mgL[kMAlk] / 61.0171) * 35.453 * 100.0) / 100.0;
+        w.ph = std::round(d.Uniform(8.0, 9.8) * 100.0) / 100.0;
+        w.temperatureF = 77.0;
+        script += TemperatureProfileOf(w.mgL, w.ph, std::round(d.Uniform(150.0, 392.0)), false,
+                                       "potash" + std::to_string(i));
+        potash.push_back(w);
+    }
+    RunIn(script);
+    const size_t before = chemistryChecks.secondDissociation;
+    for (const GeneratedWater& w : potash) {
+        SCOPED_TRACE(w.Describe());
+        ExpectCarbonicAcidByItsConstants(w, Read("potash" + std::to_string(w.index) + "s.txt"),
+                                         "potash water " + std::to_string(w.index));
+    }
+    EXPECT_GT(chemistryChecks.secondDissociation, before + 20);
     // The drawn waters' checks take the constant from reference_chemistry.h:
     // it is PHREEQC's log K of HCO3- = CO3-2 + H+ (phreeqc.dat, LK_SPECIES) at
     // the potash water's points, within 0.01.
