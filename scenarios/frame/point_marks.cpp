@@ -6,8 +6,6 @@
 #include <cstdio>
 
 #include "common/unit_codes.h"
-#include "engine/inputs/engine_inputs.h"
-#include "engine/inputs/engine_unit_factors.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/driver_services.h"
 #include "scenarios/frame/point_steps.h"
@@ -221,35 +219,5 @@ std::string PointsNotCalculatedText(int marked, int points) {
 void TellPointsNotCalculated(win::HWND owner, int marked, int points) {
     if (marked == 0) return;
     (void)DriverMessageBox(owner, PointsNotCalculatedText(marked, points).c_str(),
-                           DriverText::kWarningCaption, win::MB_OK | win::MB_ICONINFORMATION);
-}
-
-bool MarkGasesAbovePressure(float* analysis, float* corrosion, int count, bool pco2Given) {
-    // Gases above the pressure by less than this share are the rounding of
-    // figures kept in single precision in the user's units.
-    constexpr double kRounding = 1.0e-3;
-    if (pco2Given || IsNotCalculated(analysis[AE::kPh])) return false;
-    const double atm =
-        PressureToPsia(analysis[AE::kPressure], unitCodes.code[UnitItem::kPressure]) * kAtmPerPsia;
-    if (!(GasesAtm(unitCodes, analysis) > atm * (1.0 + kRounding))) return false;
-    analysis[AE::kPco2] = analysis[AE::kPH2S] = kNotCalculated;
-    MarkNotCalculated(corrosion, count);
-    return true;
-}
-
-std::string GasesAbovePressureText(int marked, int points) {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "At %d of the %d points the gases the water holds (its pCO2 and pH2S) stand "
-                  "above the point's pressure: they would leave the water there. Those points "
-                  "show N/A for pCO2, pH2S and the corrosion rates; please raise their pressure "
-                  "or check the water's analysis.",
-                  marked, points);
-    return text;
-}
-
-void TellGasesAbovePressure(win::HWND owner, int marked, int points) {
-    if (marked == 0) return;
-    (void)DriverMessageBox(owner, GasesAbovePressureText(marked, points).c_str(),
                            DriverText::kWarningCaption, win::MB_OK | win::MB_ICONINFORMATION);
 }

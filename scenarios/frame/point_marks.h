@@ -125,25 +125,6 @@ void MarkWaterAnalysisNotCalculated(float* analysis, const float* entered);
 bool TellIfPhOutweighsIons(win::HWND owner, const std::string& water, const float* typed,
                            const float* balanced);
 
-// A point's gases found from its water (its pCO2 not given, with its pH2S)
-// that stand above the point's own pressure are gas that would leave the water
-// there: the point keeps its pressure, and its pCO2, its pH2S and the
-// corrosion rates (`count` of them) they drive are marked as not calculated.
-// True when they were marked. Pressures in the units in force.
-bool MarkGasesAbovePressure(float* analysis, float* corrosion, int count, bool pco2Given);
-template <typename Table>
-int MarkTableGasesAbovePressure(Table& t, int points, bool pco2Given) {
-    int marked = 0;
-    for (int k = 0; k < points; ++k)
-        if (MarkGasesAbovePressure(t.analysis[k], t.corrosion[k], kCorrosionRowValues, pco2Given))
-            ++marked;
-    return marked;
-}
-// The message of a run whose gases stood above the pressure of `marked` of
-// its `points` points, and the telling of it (nothing when none).
-[[nodiscard]] std::string GasesAbovePressureText(int marked, int points);
-void TellGasesAbovePressure(win::HWND owner, int marked, int points);
-
 // The message of a run that marked `marked` of its `points` points.
 [[nodiscard]] std::string PointsNotCalculatedText(int marked, int points);
 // Tells the user, owned by `owner`, that a run marked `marked` of its points

@@ -91,7 +91,6 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
     std::memcpy(run.rows, rows, sizeof rows);
     std::memcpy(run.temperatures, temperatures, sizeof temperatures);
     int marked = 0;
-    int gasMarked = 0;
     if (choice == RunChoice::kWhole) {
         RunGridCells(run);
         // Cells no water can be are marked as not calculated, each by the CO2
@@ -103,7 +102,6 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
             if (MarkGridCellIfBeyond(grid, n, grid.analysis[n][AE::kAcidity],
                                      {units[UnitItem::kPressure], units[UnitItem::kGasCo2]}, given))
                 ++marked;
-        gasMarked = MarkTableGasesAbovePressure(grid, kGridCells, underGas);
     } else if (choice == RunChoice::kDoseOnly) {
         RunGridDosePass(run);
     }
@@ -117,7 +115,6 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
     NoteResultComputed(table);
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kGridCells);
-    TellGasesAbovePressure(c.owner, gasMarked, kGridCells);
 }
 
 void CalcGridpHTemp(uint16_t graphCode) {

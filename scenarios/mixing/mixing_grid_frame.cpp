@@ -136,7 +136,6 @@ void EndMixGrid(MixGridRun& run) {
     // Cells no water can be are marked as not calculated (after the dose
     // graph's doses, which they then show none of).
     int marked = 0;
-    int gasMarked = 0;
     if (run.computeCells) {
         const PointUnits units{unitCodes.code[UnitItem::kPressure],
                                unitCodes.code[UnitItem::kGasCo2]};
@@ -150,7 +149,6 @@ void EndMixGrid(MixGridRun& run) {
             ++marked;
             mixGridTables.gridDissolvedCO2[n] = mixGridTables.gridGraphDose[n] = kNotCalculated;
         }
-        gasMarked = MarkTableGasesAbovePressure(grid, kGridCells, run.varyPco2);
     }
 
     // The single-water profiles share engine tables with the grids, and the
@@ -167,5 +165,4 @@ void EndMixGrid(MixGridRun& run) {
     NoteResultComputed(ResultTable::kMixGrid0 + run.doneIndex);
     TellPhTargetOutOfReach(mainWindowState.mainWindow);
     TellPointsNotCalculated(mainWindowState.mainWindow, marked, kGridCells);
-    TellGasesAbovePressure(mainWindowState.mainWindow, gasMarked, kGridCells);
 }

@@ -299,16 +299,10 @@ void CalcMixingProfile(win::HWND owner) {
         mixPhosphateProduct != 0,          mixDosesDone != 0,
         ProductIsRecorded(mixDoseProduct), resultStatus.productSelected != 0};
     int marked = 0;
-    int gasMarked = 0;
     switch (ChooseMixProfileWork(state)) {
         case MixProfileWork::kFullRun:
             RunWholeProfile(hasPhosphate);
             marked = MarkMixesBeyondAnyWater();
-            for (int k = 0; k < kMixPoints; ++k)
-                if (MarkGasesAbovePressure(mixProfileTables.mixChemistry[k],
-                                           mixProfileTables.mixCorrosion[k], kMixCorrosionSlots,
-                                           false))
-                    ++gasMarked;
             break;
         case MixProfileWork::kClearDoses:
             ClearDoses();
@@ -322,5 +316,4 @@ void CalcMixingProfile(win::HWND owner) {
     FinishProfile(saved);
     TellPhTargetOutOfReach(owner);
     TellPointsNotCalculated(owner, marked, kMixPoints);
-    TellGasesAbovePressure(owner, gasMarked, kMixPoints);
 }

@@ -164,12 +164,9 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
     ProfileRun run{c, v, table, {}, product, DoseContext{}};
     std::memcpy(run.axis, axis, sizeof axis);
     int marked = 0;
-    int gasMarked = 0;
     if (choice == RunChoice::kWhole) {
         RunProfilePoints(run);
         marked = MarkPointsBeyondAnyWater(c, v, table);
-        gasMarked = MarkTableGasesAbovePressure(table, kProfilePoints,
-                                                c.engine.options.varyPco2 != 0);
         // The pH and pressure profiles refresh the doses once more when they
         // were due before the run.
         if (v != ProfileVariable::kTemperature && dosesDue) RunProfileDosePass(run);
@@ -187,7 +184,6 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
     NoteResultComputed(TableKey(v));
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kProfilePoints);
-    TellGasesAbovePressure(c.owner, gasMarked, kProfilePoints);
 }
 
 void CalcTempProfile(win::HWND owner) {

@@ -145,7 +145,6 @@ void RunWellProfile(WellContext& c, WellKind kind) {
     const bool current = d.done != 0 && ResultIsCurrent(WellTableOf(kind));
     const bool skip = SkipWellStations(current, unchanged, hasActive, wasActive);
     int marked = 0;
-    int gasMarked = 0;
     if (!skip) {
         ComputeStations(c, d, surfaceBar, name);
         // Stations no water can be are marked as not calculated.
@@ -154,7 +153,6 @@ void RunWellProfile(WellContext& c, WellKind kind) {
             if (MarkPointIfBeyond(d.table, k, {units[UnitItem::kPressure], units[UnitItem::kGasCo2]},
                                   {false, false}))
                 ++marked;
-        gasMarked = MarkTableGasesAbovePressure(d.table, d.table.Count(), false);
     }
 
     // The dose pass: after a change of product, when no run had one yet, or
@@ -165,7 +163,6 @@ void RunWellProfile(WellContext& c, WellKind kind) {
     }
     EndRun(b, d, !skip);
     TellPointsNotCalculated(b.owner, marked, d.table.Count());
-    TellGasesAbovePressure(b.owner, gasMarked, d.table.Count());
 }
 
 void CalcWellLogProfile(win::HWND owner) {
