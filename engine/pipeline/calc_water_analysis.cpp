@@ -494,16 +494,12 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
         FullCalculationAtItsPressure(run);
         return GasesAtm(unitCodes, currentAnalysis.values);
     };
-    // A multi-mix source water's analysis is its input: it keeps what was
-    // typed, its figures those of the pressure that holds its gases.
-    const bool input = run.water.selector >= kFormWaterCount;
-    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) {
-        if (input) stored[AnalysisElement::kPressure] = typed;
-        return;
-    }
+    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
     stored[AnalysisElement::kPressure] = typed;
     FullCalculationAtItsPressure(run);
-    if (input) return;
+    // A multi-mix source water's analysis is its input: no mark is written
+    // into what was typed.
+    if (run.water.selector >= kFormWaterCount) return;
     // The engine's mark of a value it could not compute, on the gas found: a
     // typed pCO2 stays, its sulfide's gas is marked.
     const int gas = enteredValues[run.water.selector][AnalysisElement::kPco2] > 0.0f
