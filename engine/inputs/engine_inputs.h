@@ -104,12 +104,19 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // (element 38, user's unit) of a water under its pCO2 (element 39), raised to
 // that partial pressure where it is held in a unit of pressure and above.
 [[nodiscard]] float PressureUnderItsGas(const UnitCodes& units, const float* values);
+// The CO2 and H2S partial pressures of an analysis row (elements 39 and 27, in
+// their units, shares of the gas taken at the row's own pressure) together, in
+// atm; NaN where either is no figure (the engine's mark of a gas no pressure
+// gives).
+[[nodiscard]] double GasesAtm(const UnitCodes& units, const float* values);
 
 // Whether a water at `pressure` (element 38, in the user's unit) and `temperature`
 // (element 15) stands at no more than the saturation pressure of water there: a
 // water heated past boiling at a lower pressure, which LoadPressure raises to it (a
 // raised pressure reads back within the rounding of its f32).
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units);
+// The saturation pressure of water (psia) at `temperature` (element 15).
+[[nodiscard]] double SaturationPsia(float temperature, const UnitCodes& units);
 
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,

@@ -1,5 +1,8 @@
 // Total pressure of the calculation. Liquid water cannot be below its saturation
 // pressure, so a lower entered pressure (0 among them) is raised to it.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/carbonate/carbonate_state.h"
 #include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/engine_unit_factors.h"
@@ -20,13 +23,16 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
     in.pressureBar = psia * kBarPerPsia;
 }
 
+double SaturationPsia(float temperature, const UnitCodes& units) {
+    EngineInputs at{};
+    EngineTemperature(temperature, units.code[UnitItem::kTemperature], 1, at);
+    return CalcWaterSatPressure(static_cast<float>(at.temperatureK)) * kPsiaPerMPa;
+}
+
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units) {
     // Relative rounding of a pressure written back as f32 in the user's unit.
     constexpr double kRaisedPressureRounding = 1e-5;
-    EngineInputs at{};
-    EngineTemperature(temperature, units.code[UnitItem::kTemperature], 1, at);
-    const double saturationPsia =
-        CalcWaterSatPressure(static_cast<float>(at.temperatureK)) * kPsiaPerMPa;
+    const double saturationPsia = SaturationPsia(temperature, units);
     const double psia = PressureToPsia(pressure, units.code[UnitItem::kPressure]);
     return !(psia > saturationPsia * (1.0 + kRaisedPressureRounding));
 }
@@ -41,4 +47,18 @@ float PressureUnderItsGas(const UnitCodes& units, const float* values) {
         PartialPressureToAtm(values[AnalysisElement::kPco2], gasCode, psia * kBarPerPsia);
     if (!(atm / kAtmPerPsia > psia) || !(atm < 1.0e30)) return pressure;
     return ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+}
+
+double GasesAtm(const UnitCodes& units, const float* values) {
+    // Beyond this a partial pressure is the engine's mark, not a gas.
+    constexpr double kMostGasAtm = 1.0e30;
+    const double bar =
+        PressureToPsia(values[AnalysisElement::kPressure], units.code[UnitItem::kPressure]) *
+        kBarPerPsia;
+    const double co2 =
+        PartialPressureToAtm(values[AnalysisElement::kPco2], units.code[UnitItem::kGasCo2], bar);
+    const double h2s =
+        PartialPressureToAtm(values[AnalysisElement::kPH2S], units.code[UnitItem::kGasH2S], bar);
+    const double sum = std::max(co2, 0.0) + std::max(h2s, 0.0);
+    return std::isfinite(sum) && sum < kMostGasAtm ? sum : NAN;
 }

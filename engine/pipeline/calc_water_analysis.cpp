@@ -2,6 +2,7 @@
 // filed results.
 #include "engine/pipeline/calc_water_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -10,9 +11,12 @@
 #include "engine/balancing/balancing_records.h"
 #include "engine/carbonate/carbonate_species.h"
 #include "engine/inputs/engine_inputs.h"
+#include "engine/inputs/engine_unit_factors.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/inputs/treatment_inputs.h"
 #include "engine/pipeline/engine_state_copy.h"
+#include "engine/pipeline/gas_pressure.h"
+#include "engine/pipeline/numbers/clamp_to_float.h"
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/pipeline/surface_engine_state.h"
 #include "engine/pipeline/water_pipeline.h"
@@ -453,7 +457,7 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
 // water comes to the same figures however often it is calculated. The first
 // run is there for the gas alone: the target solvers, which leave the water as
 // they found it but for the acid demand they start from, run in the second.
-void FullCalculation(PipelineRun& run) {
+void FullCalculationAtItsPressure(PipelineRun& run) {
     const RunGas gas = PrepareFullCalculation(run);
     run.solversDeferred = gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
     const bool derived = FullCalculationOnce(run, gas);
@@ -465,6 +469,56 @@ void FullCalculation(PipelineRun& run) {
          run.water.analysis->values[AnalysisElement::kPco2] > 0.0f) ||
         (deferred && resultStatus.runTargetSolvers != 0))
         (void)FullCalculationOnce(run, PrepareFullCalculation(run));
+}
+
+// No gas stands over a water at more than the water's pressure. A water finds
+// its gases (the pCO2 of a water typed by its pH, the pH2S of its sulfide)
+// from its chemistry; where they stand above its pressure (or the saturation
+// pressure of water it is calculated at) it is at the pressure that holds
+// them, as a water typed by a pCO2 above its pressure is at its gas's, found
+// by trials since its gases move with its pressure. Where no pressure holds
+// them it stays at its own and its pCO2 is marked as one no gas gives.
+void HoldItsGasesUnderItsPressure(PipelineRun& run) {
+    // Gases above the pressure by less than this share are the rounding of the
+    // pressure kept in the user's unit.
+    constexpr double kRounding = 1.0e-4;
+    float* stored = run.water.analysis->values;
+    const float* v = currentAnalysis.values;
+    const unsigned code = unitCodes.code[UnitItem::kPressure];
+    const double startAtm =
+        std::max(PressureToPsia(v[AnalysisElement::kPressure], code),
+                 SaturationPsia(v[AnalysisElement::kTemperature], unitCodes)) *
+        kAtmPerPsia;
+    const double gases = GasesAtm(unitCodes, v);
+    if (!(gases > startAtm * (1.0 + kRounding))) return;
+    const float typed = stored[AnalysisElement::kPressure];
+    auto gasesAt = [&](double atm) {
+        stored[AnalysisElement::kPressure] =
+            ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+        FullCalculationAtItsPressure(run);
+        return GasesAtm(unitCodes, currentAnalysis.values);
+    };
+    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
+    stored[AnalysisElement::kPressure] = typed;
+    FullCalculationAtItsPressure(run);
+    // A multi-mix source water's analysis is its input: no mark is written
+    // into what was typed.
+    if (run.water.selector >= kFormWaterCount) return;
+    // The engine's mark of a value it could not compute, on the gas found: a
+    // typed pCO2 stays, its sulfide's gas is marked.
+    const int gas = enteredValues[run.water.selector][AnalysisElement::kPco2] > 0.0f
+                        ? AnalysisElement::kPH2S
+                        : AnalysisElement::kPco2;
+    stored[gas] = currentAnalysis.values[gas] = ClampToFloat(NAN);
+}
+
+void FullCalculation(PipelineRun& run) {
+    // A water of the three forms, and a multi-mix source water alike: the
+    // water mixed is the water its page shows.
+    const int32_t form = run.water.selector;
+    FullCalculationAtItsPressure(run);
+    if (run.water.analysis != nullptr && run.water.copiesStoredValues && form >= 0)
+        HoldItsGasesUnderItsPressure(run);
 }
 
 // Results computed from a water go stale when the water changes.

@@ -538,9 +538,11 @@ std::vector<Basis> Bases() {
 // of the pH axes), the pCO2 of its page (the first of the pCO2 axes), the well
 // stations at its temperature and pressure, the mixing percents 0 to 100. The
 // pCO2 axes end at 20 times their start, within the dialogs' 1,000 atm (the hot
-// acid fresh water's gas is 51 atm at its own 301.5 F).
-std::string OwnConditions(const TypedWater& w, const Basis& u, double pco2) {
-    const double p = u.Pressure(w.pressure);
+// acid fresh water's gas is 51 atm at its own 301.5 F). The water's pressure
+// `atm` is its page's: the typed, or the pressure that holds the gases found
+// for it where they stand above the typed.
+std::string OwnConditions(const TypedWater& w, const Basis& u, double pco2, double atm) {
+    const double p = u.Pressure(atm);
     const double pHigh = u.Pressure(std::max(300.0, std::min(3.0 * w.pressure, 950.0)));
     return OwnConditionsAt({u.Temperature(w.temperature), u.Temperature(299.0), p, pHigh, w.ph,
                             pco2, w.pressure != 1.0 ? p : 0.0, std::min(20.0 * pco2, 1000.0)});
@@ -680,6 +682,13 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // A water whose page holds no CO2 (its sulfide carries the alkalinity)
     // has pCO2 axes from the evaluation's usual 0.0034 atm.
     const double axisPco2 = pco2 > 0.0 ? pco2 : 0.0034;
+    // A water whose gases (its pCO2 and pH2S) stand above its typed pressure
+    // is at theirs: its page's pressure is where its own point lies (the acid
+    // brine at 77 F, typed at 1 atm, holds 24.9 atm of gas at pH 4.3).
+    const double shownAtm = SurfaceValue(surface, "Pressure(atm)");
+    const double gasesAtm = atm + (Sour(water) ? SurfaceValue(surface, "pH2S(atm)") : 0.0);
+    const bool heldByGases = shownAtm > 1.001 * water.pressure && gasesAtm >= 0.99 * shownAtm;
+    const double pressure = heldByGases ? shownAtm : water.pressure;
     if (water.phreeqcCo2 > 0.0) {
         // Per kilogram of solution, as the bound was first set: the mg/L page
         // shows it per litre.
@@ -785,7 +794,7 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               "dialog 80 press 1\nmenu 1032\ndialog 80 press 1\nmenu 1031\n"
               "dialog 80 press 1\nmenu 1030\ntext DisplayMUValues values.txt\n"
               "text DisplayMUWater water.txt\n" +
-              OwnConditions(water, basis, axisPco2) + EveryDriver("") +
+              OwnConditions(water, basis, axisPco2, pressure) + EveryDriver("") +
               "file \\W.KRV\nmenu 1022\nmenu 1019\nfile \\W.KRV\nmenu 1020\n" +
               EveryDriver("2"));
         own.alkalinity = basis.perKilogram ? mgLAlkalinity / water.gravity : mgLAlkalinity;

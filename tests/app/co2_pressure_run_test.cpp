@@ -570,3 +570,62 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
         }
     }
 }
+
+// Waters typed by their pH whose CO2 and H2S stand above the pressure typed
+// (14.7 psia): sea water holding 3,000 mg/L of bicarbonate and 300 of H2S at
+// pH 5.3, and holding 100 mg/L of bicarbonate at pH 3.2. Each is at the
+// pressure that holds its gases, where they stand (before: 14.7 psia beside
+// 11.2 atm of CO2, and beside 300 atm); typed again at that pressure it comes
+// to the same. PHREEQC (phreeqc.dat; the ions in mg/L, density 1.025, pH 5.3,
+// "Alkalinity 3000 as HCO3", "S(-2) 300 as H2S", 25 C at 11.15 atm): CO2(g)
+// SI 0.97, 9.3 atm of fugacity, 9.8 atm of CO2. Sea water typed by 0.5 atm of
+// CO2 at 0 psia with 300 mg/L of H2S is at its CO2 and its sulfide's gas
+// together (before: 7.35 psia beside 0.58 atm). The iron sour water at pH 6.4
+// and 500 psia holds its gas well within its pressure and stays at 500.
+TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
+    Water carbonated = OwnWaters()[2];
+    carbonated.ions["HCO3"] = 3000.0;
+    Water acid = OwnWaters()[2];
+    acid.ions["HCO3"] = 100.0;
+    const std::pair<Water, Typed> waters[] = {{carbonated, {5.3, 0.0, 77.0, 14.7, 300.0}},
+                                              {acid, {3.2, 0.0, 77.0, 14.7}},
+                                              {OwnWaters()[2], {-1.0, 0.5, 77.0, 0.0, 300.0}},
+                                              {SourWater(), {6.4, 0.0, 160.0, 500.0}}};
+    for (const auto& [w, t] : waters) {
+        SCOPED_TRACE(w.name + " at pH " + std::to_string(t.ph));
+        RunIn(TypeWater(w, t, "w.txt") + "menu 1036\ntext DisplayTempWater t.txt\n");
+        const std::string page = Read("w.txt");
+        const double psia = PageValue(page, "Pressure(");
+        const double gases = (PageValue(page, "pCO2(") + PageValue(page, "pH2S(")) * 14.696;
+        EXPECT_LE(gases, psia * 1.005) << page;
+        if (t.psia == 500.0) {
+            EXPECT_NEAR(psia, 500.0, 0.01) << page;
+            continue;
+        }
+        EXPECT_GE(gases, psia * 0.99) << page;
+        if (t.ph == 5.3) {
+            EXPECT_NEAR(PageValue(page, "pCO2("), 9.8, 0.2 * 9.8) << page;
+        }
+        if (t.ph < 0.0) {
+            EXPECT_NEAR(PageValue(page, "pCO2("), t.pco2, 0.005 * t.pco2) << page;
+        }
+
+        // The temperature profile is of the water the page shows, at the
+        // page's pressure at every point.
+        const std::string profile = Read("t.txt");
+        const std::vector<double> at = PageRow(profile, "Pressure(");
+        ASSERT_EQ(at.size(), 7u) << profile;
+        for (size_t k = 0; k < 7; ++k)
+            EXPECT_NEAR(at[k], psia, 0.001 * psia) << "point " << k << "\n" << profile;
+
+        // Typed again at the pressure found, it stands there with the same gas.
+        Typed again = t;
+        again.psia = psia;
+        RunIn(TypeWater(w, again, "again.txt"));
+        const std::string second = Read("again.txt");
+        EXPECT_NEAR(PageValue(second, "Pressure("), psia, 0.002 * psia) << second << page;
+        EXPECT_NEAR(PageValue(second, "pCO2("), PageValue(page, "pCO2("),
+                    0.01 * PageValue(page, "pCO2("))
+            << second << page;
+    }
+}

@@ -1452,9 +1452,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     }
     const auto read = [this](const std::string& name) { return ReadFile(name); };
     const double t = water.Temperature();
-    const double p = water.Pressure();
-    const double pHighest = kHighestPressure[water.pressureUnit];
-    const bool pressureFirst = p * 1.01 < pHighest;
+    double p = water.Pressure();
 
     // The page, after the water's multi-mix with itself as the first
     // calculation of the run.
@@ -1495,6 +1493,13 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               ExpectTheChemistryOfAWater(water, folder, read);
           });
     if (own.ratios.size() != kMinerals) return;
+    // A water whose gases (its pCO2 and pH2S) stand above its typed pressure
+    // is at theirs, as one heated past boiling is at its water's saturation
+    // pressure: the page's pressure is where its own point lies.
+    const double shownPressure = SurfaceValueAfterUnit(page, "Pressure(").value;
+    if (shownPressure > 1.001 * p) p = shownPressure;
+    const double pHighest = kHighestPressure[water.pressureUnit];
+    const bool pressureFirst = p * 1.01 < pHighest;
     // The pCO2 axes start from the page's pCO2 where they can, and end at 20
     // times it or at the form's 1,000.
     const double pco2High = Pco2AxesToAThousand(GetParam()) ? 1000.0 : 0.0;

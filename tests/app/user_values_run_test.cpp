@@ -710,7 +710,7 @@ class EveryFieldRun : public UserValuesRun {
   protected:
     void TypeSaveAndOpen(Water kind);
     std::vector<float> computedPco2_;  // the surface water's, set by set
-    std::vector<float> storedAcidity_;  // likewise, its acidity as calculated
+    std::vector<float> storedPressure_;  // likewise, its pressure as calculated
 };
 
 // In each set of units: types every field of the four forms (the multi-mix
@@ -767,7 +767,7 @@ void EveryFieldRun::TypeSaveAndOpen(Water kind) {
         if (kind == Water::kTopConditions) {
             const std::vector<uint8_t> file = Bytes("ALL.KRV");
             ASSERT_EQ(file.size(), 203243u);
-            storedAcidity_.push_back(bytes::GetF32(file.data() + 4402 + 4 * E::kAcidity));
+            storedPressure_.push_back(bytes::GetF32(file.data() + 4402 + 4 * E::kPressure));
         }
         if (kind == Water::kComputedGas) {
             // The surface water's pCO2 and pH2S as calculated: above 1,000
@@ -853,18 +853,20 @@ TEST_F(EveryFieldRun, TheLargestValueOfEachFieldComesBack) {
 TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
     TypeSaveAndOpen(Water::kComputedGas);
     ASSERT_EQ(computedPco2_.size(), std::size(kUnitSets));
-    // The gas is the water's at its own temperature and pressure: in mole % of
-    // 30 psia at 578 K past the whole gas; in ppm of 2 bar at 300 C less (the
-    // water at its own conditions holds its carbonate otherwise).
-    EXPECT_GT(computedPco2_[2], 100.0f) << "mole %";
+    // The gas is the water's at its own temperature and pressure: in mole %
+    // never past the whole gas (the water is at the pressure that holds its
+    // gases, or has none where no pressure does; before: past 100 % of 30 psia
+    // at 578 K); in ppm of 2 bar at 300 C less (the water at its own
+    // conditions holds its carbonate otherwise).
+    EXPECT_LE(computedPco2_[2], 100.0f) << "mole %";
     EXPECT_GT(computedPco2_[1], 0.0f) << "ppm";
 }
 
 // The partial pressures at the top of their fields in a water of pH 8.1
-// (the first set's pH2S its everyday one): the calculation stores the
-// tens of thousands of mg/L of dissolved CO2 that 1,000 atm of the dense gas
-// puts in (its fugacity less than half its pressure, the liquid pressed to
-// the gas's pressure), and the file opens
+// (the first set's pH2S its everyday one): the water is at the pressure of
+// its gases, 1,000 atm in the first set, and holds what the same water typed
+// at 1,000 atm holds (before: 0.0313 atm, the saturation pressure, beside
+// 1,000 atm of CO2, and 72,526 mg/L of CO2 for that water's 56), and the file opens
 // (seen failing: "record 18 (surface water analysis): Acidity (1.03198e+06) is
 // above 1,000,000" for 500 atm; "Hydrogen sulfide" for 300 atm of H2S; a
 // well station whose results pass came to no number stored its pCO2 in kPa
@@ -872,8 +874,8 @@ TEST_F(EveryFieldRun, GasesTheCalculationFoundComeBack) {
 // infinite").
 TEST_F(EveryFieldRun, TheLargestPartialPressuresComeBack) {
     TypeSaveAndOpen(Water::kTopConditions);
-    ASSERT_EQ(storedAcidity_.size(), std::size(kUnitSets));
-    EXPECT_GT(storedAcidity_[0], 5.0e4f) << "1,000 atm of CO2";
+    ASSERT_EQ(storedPressure_.size(), std::size(kUnitSets));
+    EXPECT_GE(storedPressure_[0], 1000.0f * 0.999f) << "1,000 atm of CO2";
 }
 
 // The least temperature and density each unit takes: the file opens, every

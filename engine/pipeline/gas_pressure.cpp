@@ -1,0 +1,52 @@
+// The pressure that holds a water's gases, by secant steps.
+#include "engine/pipeline/gas_pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The gases stand at the pressure when they differ from it by this share.
+constexpr double kSettled = 1.0e-5;
+constexpr int kMostTrials = 24;
+// No water is taken past this pressure (atm): ten times the deepest wells'.
+constexpr double kMostAtm = 1.0e5;
+
+}  // namespace
+
+double PressureHoldingGases(double startAtm, double gasesAtStart,
+                            const std::function<double(double)>& gasesAt) {
+    // Below: the highest pressure whose gases stand above it; above: the
+    // lowest whose gases stand below it (none yet).
+    double below = startAtm;
+    double above = NAN;
+    double previous = startAtm;
+    double previousExcess = gasesAtStart - startAtm;
+    double p = gasesAtStart;  // the first trial: at the gases' own pressure
+    for (int trial = 0; trial < kMostTrials; ++trial) {
+        if (!(p > 0.0) || !(p < kMostAtm)) return NAN;
+        const double gases = gasesAt(p);
+        if (!std::isfinite(gases)) return NAN;
+        const double excess = gases - p;
+        if (std::fabs(excess) <= kSettled * p) return p;
+        if (excess > 0.0) {
+            below = p;
+        } else {
+            above = p;
+        }
+        double next = previousExcess != excess
+                          ? p - excess * (p - previous) / (excess - previousExcess)
+                          : NAN;
+        if (std::isnan(above)) {
+            // No bracket yet: never below a pressure that holds too little,
+            // and at least as far as the gases' own pressure.
+            if (!(next > below)) next = std::max(gases, below * 2.0);
+        } else if (!(next > below && next < above)) {
+            next = 0.5 * (below + above);
+        }
+        previous = p;
+        previousExcess = excess;
+        p = next;
+    }
+    return NAN;
+}
