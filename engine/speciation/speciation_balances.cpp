@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "common/water_analysis.h"
-#include "engine/pipeline/numbers/round_to_charge.h"
 #include "engine/speciation/speciation_steps.h"
 #include "engine/tables/power_of_ten.h"
 
@@ -162,8 +161,7 @@ void CloseCarbonate(SpeciationWork& w) {
     const bool ownCarbonate =
         (in.phBalanceSwitch == 0 || in.calcPassMode == 0) && in.calcPassMode < 2;
     if (ownCarbonate || w.carbonateHold != CarbonateHold::kReferenceEstimate) {
-        const float* values = w.rec.analysis.values;
-        const bool speciesGiven = RoundToCharge(values[AnalysisElement::kSpeciesGiven]) == 1;
+        const bool speciesGiven = w.speciesGiven;
         double target;
         double computed;
         if (w.carbonateHold == CarbonateHold::kTotalCarbonate) {
@@ -175,7 +173,7 @@ void CloseCarbonate(SpeciationWork& w) {
         } else if (!speciesGiven) {
             // The carbonate share of the water's alkalinity, as titrated.
             target = st.startCarbonateAlkalinity;
-            if (RoundToCharge(values[AnalysisElement::kAlkalinityMode]) != 3) {
+            if (w.alkalinityTitrated) {
                 target -= TitratedNonCarbonateAlkalinity(w.s, st);
             }
             computed = st.computedCarbonateAlkalinity;

@@ -184,6 +184,11 @@ struct SpeciationWork {
     // How a what-if pass on given carbonate species holds the water's carbonate
     // (CarbonateHold): set before the first pass.
     CarbonateHold carbonateHold = CarbonateHold::kReferenceEstimate;
+    // Codes of the analysis that no pass changes, read once before the first pass:
+    // carbonate species given, and an alkalinity other than of calculated species
+    // (mode 3), whose titration counts the non-carbonate terms.
+    bool speciesGiven = false;
+    bool alkalinityTitrated = false;
     // A water's own calculation that was given no dissolved CO2: its CO2 is the
     // one its free bicarbonate holds at its pH, taken again in every pass as the
     // pairs form (set before the first pass).

@@ -217,6 +217,7 @@ struct KeptCorrection {
     double temperatureK;
     double pressureBar;
     double sqrtIonicStrength;
+    double saltEquivalents;  // the equivalents the slot was last found or filled for
     double before[kTermCount];
     double k[kTermCount];
     double logK[kTermCount];
@@ -226,7 +227,6 @@ struct CorrectionCache {
     static constexpr int kSlots = 9;
     KeptCorrection slot[kSlots];
     int next = 0;
-    int last = 0;  // the slot last found or filled, looked at first
 };
 
 CorrectionCache kept;
@@ -253,10 +253,28 @@ bool Holds(const KeptCorrection& c, double temperatureC, double temperatureK, do
     return true;
 }
 
+// Puts the corrected constants of `c` in place.
+void Restore(const KeptCorrection& c, double* reactionLogK, double* reactionK) {
+    for (int i = 0; i < kTermCount; ++i) {
+        reactionK[kTermReactions.of[i]] = c.k[i];
+        reactionLogK[kTermReactions.of[i]] = c.logK[i];
+    }
+}
+
 }  // namespace
 
 void ApplyPressureCorrections(double temperatureC, double temperatureK, double pressureBar,
                               double saltEquivalents, double* reactionLogK, double* reactionK) {
+    // A water's passes give its equivalents again: the slot found for them last time
+    // is found without taking their root.
+    for (int n = 0; n < CorrectionCache::kSlots; ++n) {
+        const KeptCorrection& c = kept.slot[n];
+        if (c.saltEquivalents == saltEquivalents &&
+            Holds(c, temperatureC, temperatureK, pressureBar, c.sqrtIonicStrength, reactionK)) {
+            Restore(c, reactionLogK, reactionK);
+            return;
+        }
+    }
     // The salt's equivalents stand for the ionic strength of the fit (the same for
     // a 1:1 salt, about 0.6 for sea water's 0.7). They are those of the larger side
     // of the analysis, which balancing leaves as they were, and taken on a grid of
@@ -264,16 +282,11 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     // in which its passes and its repeated calculations differ.
     const double sqrtIonicStrength =
         std::round(std::sqrt(std::max(saltEquivalents, 0.0)) * kStrengthGrid) / kStrengthGrid;
-    for (int n = 0; n < CorrectionCache::kSlots; ++n) {
-        const int at = (kept.last + n) % CorrectionCache::kSlots;
-        const KeptCorrection& c = kept.slot[at];
+    for (KeptCorrection& c : kept.slot) {
         if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, reactionK))
             continue;
-        for (int i = 0; i < kTermCount; ++i) {
-            reactionK[kTermReactions.of[i]] = c.k[i];
-            reactionLogK[kTermReactions.of[i]] = c.logK[i];
-        }
-        kept.last = at;
+        Restore(c, reactionLogK, reactionK);
+        c.saltEquivalents = saltEquivalents;
         return;
     }
     double before[kTermCount];
@@ -285,7 +298,6 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     const double volumeScale = dP / (83.15 * temperatureK);
     const FitBasis basis = BasisAt(temperatureC, sqrtIonicStrength);
     KeptCorrection& c = kept.slot[kept.next];
-    kept.last = kept.next;
     kept.next = (kept.next + 1) % CorrectionCache::kSlots;
     for (int i = 0; i < kTermCount; ++i) {
         double lnFactor;
@@ -307,5 +319,6 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     c.temperatureK = temperatureK;
     c.pressureBar = pressureBar;
     c.sqrtIonicStrength = sqrtIonicStrength;
+    c.saltEquivalents = saltEquivalents;
     for (int i = 0; i < kTermCount; ++i) c.before[i] = before[i];
 }
