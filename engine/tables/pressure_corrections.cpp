@@ -22,6 +22,7 @@
 // carbonate model, which doses acid and alkali, counts them.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/tables/equilibrium_constants.h"
 
@@ -242,15 +243,13 @@ struct TermReactions {
 };
 constexpr TermReactions kTermReactions;
 
-// Whether `c` was computed at these conditions from the constants in reactionK.
+// Whether `c` was computed at these conditions from the constants `before`, the
+// very same doubles (the same bits give the same corrections).
 bool Holds(const KeptCorrection& c, double temperatureC, double temperatureK, double pressureBar,
-           double sqrtIonicStrength, const double* reactionK) {
-    if (!c.valid || c.temperatureC != temperatureC || c.temperatureK != temperatureK ||
-        c.pressureBar != pressureBar || c.sqrtIonicStrength != sqrtIonicStrength)
-        return false;
-    for (int i = 0; i < kTermCount; ++i)
-        if (c.before[i] != reactionK[kTermReactions.of[i]]) return false;
-    return true;
+           double sqrtIonicStrength, const double (&before)[kTermCount]) {
+    return c.valid && c.temperatureC == temperatureC && c.temperatureK == temperatureK &&
+           c.pressureBar == pressureBar && c.sqrtIonicStrength == sqrtIonicStrength &&
+           std::memcmp(c.before, before, sizeof before) == 0;
 }
 
 // Puts the corrected constants of `c` in place.
@@ -265,12 +264,14 @@ void Restore(const KeptCorrection& c, double* reactionLogK, double* reactionK) {
 
 void ApplyPressureCorrections(double temperatureC, double temperatureK, double pressureBar,
                               double saltEquivalents, double* reactionLogK, double* reactionK) {
+    double before[kTermCount];
+    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[kTermReactions.of[i]];
     // A water's passes give its equivalents again: the slot found for them last time
     // is found without taking their root.
     for (int n = 0; n < CorrectionCache::kSlots; ++n) {
         const KeptCorrection& c = kept.slot[n];
         if (c.saltEquivalents == saltEquivalents &&
-            Holds(c, temperatureC, temperatureK, pressureBar, c.sqrtIonicStrength, reactionK)) {
+            Holds(c, temperatureC, temperatureK, pressureBar, c.sqrtIonicStrength, before)) {
             Restore(c, reactionLogK, reactionK);
             return;
         }
@@ -283,14 +284,12 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     const double sqrtIonicStrength =
         std::round(std::sqrt(std::max(saltEquivalents, 0.0)) * kStrengthGrid) / kStrengthGrid;
     for (KeptCorrection& c : kept.slot) {
-        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, reactionK))
+        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, before))
             continue;
         Restore(c, reactionLogK, reactionK);
         c.saltEquivalents = saltEquivalents;
         return;
     }
-    double before[kTermCount];
-    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[kTermReactions.of[i]];
 
     const double dP = pressureBar - 1.0;
     // R T in cm3 bar / mol is 83.15 T; 2 R T is 166.3 T.
