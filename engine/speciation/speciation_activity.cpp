@@ -333,7 +333,10 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
     // charges 1 to 4, one power of ten per ion size: 10^(z^2 x) is (10^x)^(z^2),
     // taken by products for the four charges of each size, and the floor of 0.01
     // applied to each class.
-    double byClass[ActivityClasses::kMaxClasses];
+    // Written straight into the caller's array when it wants them.
+    double ownClasses[ActivityClasses::kMaxClasses];
+    double* byClass = byClassOut != nullptr ? byClassOut : ownClasses;
+    bool inversesTaken = false;
     if (classes.sizeCount > 0) {
         double unit[ActivityClasses::kMaxSizes];
         for (int k = 0; k < classes.sizeCount; ++k)
@@ -349,9 +352,19 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
             power[k][2] = g8 * g1;
             power[k][3] = g8 * g8;
         }
-        for (int c = 0; c < classes.count; ++c) {
-            const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
-            byClass[c] = g < 0.01 ? 0.01 : g;
+        // With their inverses in the same sweep when those are wanted.
+        if (inverse != nullptr) {
+            for (int c = 0; c < classes.count; ++c) {
+                const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
+                byClass[c] = g < 0.01 ? 0.01 : g;
+                inverse[c] = 1.0 / byClass[c];
+            }
+            inversesTaken = true;
+        } else {
+            for (int c = 0; c < classes.count; ++c) {
+                const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
+                byClass[c] = g < 0.01 ? 0.01 : g;
+            }
         }
     } else {
         for (int c = 0; c < classes.count; ++c) {
@@ -380,12 +393,10 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
             if (c < ActivityClasses::kMaxClasses) s[i].gamma = byClass[c];
         }
     }
-    if (byClassOut != nullptr) {
-        for (int c = 0; c < classes.count; ++c) byClassOut[c] = byClass[c];
-        byClassOut[ActivityClasses::kNeutral] = neutral;
-    }
+    if (byClassOut != nullptr) byClassOut[ActivityClasses::kNeutral] = neutral;
     if (inverse != nullptr) {
-        for (int c = 0; c < classes.count; ++c) inverse[c] = 1.0 / byClass[c];
+        if (!inversesTaken)
+            for (int c = 0; c < classes.count; ++c) inverse[c] = 1.0 / byClass[c];
         inverse[ActivityClasses::kNeutral] = 1.0 / neutral;
     }
     for (int k = 0; k < classes.ownCount; ++k) {
