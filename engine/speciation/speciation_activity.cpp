@@ -304,6 +304,7 @@ const ActivityClasses& ActivityClassesOf(const SpeciesTable& table) {
 
 void WriteGroupedCoefficients(const ActivityClasses& classes, const double* byClass,
                               SpeciesRecord* s) {
+#pragma GCC unroll 4
     for (int k = 0; k < classes.groupedCount; ++k)
         s[classes.grouped[k]].gamma = byClass[classes.groupedClass[k]];
 }
@@ -380,6 +381,8 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
         if (neutral > 1.0) neutral = 1.0;
     }
     if (!held.written || std::bit_cast<uint64_t>(neutral) != std::bit_cast<uint64_t>(held.value)) {
+        // Most of the table is neutral: four records a step.
+#pragma GCC unroll 4
         for (int k = 0; k < classes.neutralCount; ++k) s[classes.neutral[k]].gamma = neutral;
         held.written = true;
         held.value = neutral;
