@@ -272,8 +272,7 @@ void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
             found = classes.sizeCount++;
             classes.size[found] = classes.ionSize[c];
         }
-        classes.sizeOf[c] = static_cast<uint8_t>(found);
-        classes.chargeOf[c] = static_cast<uint8_t>(std::lround(std::sqrt(zz)) - 1);
+        classes.powerOf[c] = static_cast<uint8_t>(4 * found + std::lround(std::sqrt(zz)) - 1);
     }
 }
 
@@ -343,27 +342,27 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
         for (int k = 0; k < classes.sizeCount; ++k)
             unit[k] = std::max(-a * sqrtI / (1.0 + classes.size[k] * b * sqrtI), -300.0);
         for (int k = 0; k < classes.sizeCount; ++k) unit[k] = Exp10(unit[k]);
-        double power[ActivityClasses::kMaxSizes][4];  // z = 1, 2, 3, 4
+        double power[ActivityClasses::kMaxSizes * 4];  // of each size, z = 1, 2, 3, 4
         for (int k = 0; k < classes.sizeCount; ++k) {
             const double g1 = unit[k];
             const double g4 = (g1 * g1) * (g1 * g1);
             const double g8 = g4 * g4;
-            power[k][0] = g1;
-            power[k][1] = g4;
-            power[k][2] = g8 * g1;
-            power[k][3] = g8 * g8;
+            power[4 * k] = g1;
+            power[4 * k + 1] = g4;
+            power[4 * k + 2] = g8 * g1;
+            power[4 * k + 3] = g8 * g8;
         }
         // With their inverses in the same sweep when those are wanted.
         if (inverse != nullptr) {
             for (int c = 0; c < classes.count; ++c) {
-                const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
+                const double g = power[classes.powerOf[c]];
                 byClass[c] = g < 0.01 ? 0.01 : g;
                 inverse[c] = 1.0 / byClass[c];
             }
             inversesTaken = true;
         } else {
             for (int c = 0; c < classes.count; ++c) {
-                const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
+                const double g = power[classes.powerOf[c]];
                 byClass[c] = g < 0.01 ? 0.01 : g;
             }
         }
