@@ -264,6 +264,8 @@ void Speciate(const SpeciationInputs& in, SpeciationRecords& rec) {
     DissolveGasPhase(w);
     SetCarbonateTargets(w);
     w.carbonateHold = ChooseCarbonateHold(in, rec.analysis.values);
+    w.speciesGiven = RoundToCharge(rec.analysis.values[AnalysisElement::kSpeciesGiven]) == 1;
+    w.alkalinityTitrated = RoundToCharge(rec.analysis.values[AnalysisElement::kAlkalinityMode]) != 3;
     // A reference pass given a pCO2 and no pH holds the CO2 that the pCO2
     // dissolves beside the water's alkalinity; so does a what-if pass under gas,
     // and a water typed by its pCO2 at its own conditions.

@@ -272,8 +272,7 @@ void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
             found = classes.sizeCount++;
             classes.size[found] = classes.ionSize[c];
         }
-        classes.sizeOf[c] = static_cast<uint8_t>(found);
-        classes.chargeOf[c] = static_cast<uint8_t>(std::lround(std::sqrt(zz)) - 1);
+        classes.powerOf[c] = static_cast<uint8_t>(4 * found + std::lround(std::sqrt(zz)) - 1);
     }
 }
 
@@ -304,6 +303,7 @@ const ActivityClasses& ActivityClassesOf(const SpeciesTable& table) {
 
 void WriteGroupedCoefficients(const ActivityClasses& classes, const double* byClass,
                               SpeciesRecord* s) {
+#pragma GCC unroll 4
     for (int k = 0; k < classes.groupedCount; ++k)
         s[classes.grouped[k]].gamma = byClass[classes.groupedClass[k]];
 }
@@ -333,25 +333,38 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
     // charges 1 to 4, one power of ten per ion size: 10^(z^2 x) is (10^x)^(z^2),
     // taken by products for the four charges of each size, and the floor of 0.01
     // applied to each class.
-    double byClass[ActivityClasses::kMaxClasses];
+    // Written straight into the caller's array when it wants them.
+    double ownClasses[ActivityClasses::kMaxClasses];
+    double* byClass = byClassOut != nullptr ? byClassOut : ownClasses;
+    bool inversesTaken = false;
     if (classes.sizeCount > 0) {
         double unit[ActivityClasses::kMaxSizes];
         for (int k = 0; k < classes.sizeCount; ++k)
             unit[k] = std::max(-a * sqrtI / (1.0 + classes.size[k] * b * sqrtI), -300.0);
         for (int k = 0; k < classes.sizeCount; ++k) unit[k] = Exp10(unit[k]);
-        double power[ActivityClasses::kMaxSizes][4];  // z = 1, 2, 3, 4
+        double power[ActivityClasses::kMaxSizes * 4];  // of each size, z = 1, 2, 3, 4
         for (int k = 0; k < classes.sizeCount; ++k) {
             const double g1 = unit[k];
             const double g4 = (g1 * g1) * (g1 * g1);
             const double g8 = g4 * g4;
-            power[k][0] = g1;
-            power[k][1] = g4;
-            power[k][2] = g8 * g1;
-            power[k][3] = g8 * g8;
+            power[4 * k] = g1;
+            power[4 * k + 1] = g4;
+            power[4 * k + 2] = g8 * g1;
+            power[4 * k + 3] = g8 * g8;
         }
-        for (int c = 0; c < classes.count; ++c) {
-            const double g = power[classes.sizeOf[c]][classes.chargeOf[c]];
-            byClass[c] = g < 0.01 ? 0.01 : g;
+        // With their inverses in the same sweep when those are wanted.
+        if (inverse != nullptr) {
+            for (int c = 0; c < classes.count; ++c) {
+                const double g = power[classes.powerOf[c]];
+                byClass[c] = g < 0.01 ? 0.01 : g;
+                inverse[c] = 1.0 / byClass[c];
+            }
+            inversesTaken = true;
+        } else {
+            for (int c = 0; c < classes.count; ++c) {
+                const double g = power[classes.powerOf[c]];
+                byClass[c] = g < 0.01 ? 0.01 : g;
+            }
         }
     } else {
         for (int c = 0; c < classes.count; ++c) {
@@ -367,6 +380,8 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
         if (neutral > 1.0) neutral = 1.0;
     }
     if (!held.written || std::bit_cast<uint64_t>(neutral) != std::bit_cast<uint64_t>(held.value)) {
+        // Most of the table is neutral: four records a step.
+#pragma GCC unroll 4
         for (int k = 0; k < classes.neutralCount; ++k) s[classes.neutral[k]].gamma = neutral;
         held.written = true;
         held.value = neutral;
@@ -380,12 +395,10 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
             if (c < ActivityClasses::kMaxClasses) s[i].gamma = byClass[c];
         }
     }
-    if (byClassOut != nullptr) {
-        for (int c = 0; c < classes.count; ++c) byClassOut[c] = byClass[c];
-        byClassOut[ActivityClasses::kNeutral] = neutral;
-    }
+    if (byClassOut != nullptr) byClassOut[ActivityClasses::kNeutral] = neutral;
     if (inverse != nullptr) {
-        for (int c = 0; c < classes.count; ++c) inverse[c] = 1.0 / byClass[c];
+        if (!inversesTaken)
+            for (int c = 0; c < classes.count; ++c) inverse[c] = 1.0 / byClass[c];
         inverse[ActivityClasses::kNeutral] = 1.0 / neutral;
     }
     for (int k = 0; k < classes.ownCount; ++k) {

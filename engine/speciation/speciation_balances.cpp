@@ -3,10 +3,8 @@
 // carbonate estimate toward its target, and the relaxation of the free ligands
 // toward their analytical totals.
 #include <cmath>
-#include <initializer_list>
 
 #include "common/water_analysis.h"
-#include "engine/pipeline/numbers/round_to_charge.h"
 #include "engine/speciation/speciation_steps.h"
 #include "engine/tables/power_of_ten.h"
 
@@ -18,9 +16,12 @@ constexpr double kBalanceTolerance = 0.001;
 constexpr int kGasCarbonicAcid1 = 35;
 constexpr int kGasCarbonicAcid2 = 68;
 
-double Sum(const SpeciesRecord* s, std::initializer_list<int> species) {
+// In the order given; each list is a constant of its call, so the sum is laid
+// out there without a loop.
+template <int... Species>
+double Sum(const SpeciesRecord* s) {
     double total = 0.0;
-    for (int i : species) total += s[i].molality;
+    ((total += s[Species].molality), ...);
     return total;
 }
 
@@ -133,20 +134,20 @@ void SumBalances(SpeciationWork& w) {
     SpeciationState& st = w.rec.state;
     // Carbonate: CO3 2- with MgCO3, CaCO3, NaCO3-, Na2CO3 and BaCO3; HCO3- with
     // MgHCO3+, CaHCO3+, NaHCO3 and BaHCO3+.
-    st.co3T = Sum(s, {Sp::kCO3, 20, 30, 41, 48}) + st.bariumCarbonate;
-    st.hco3T = Sum(s, {Sp::kHCO3, 21, 29, 42}) + st.bariumBicarbonate;
+    st.co3T = Sum<Sp::kCO3, 20, 30, 41, 48>(s) + st.bariumCarbonate;
+    st.hco3T = Sum<Sp::kHCO3, 21, 29, 42>(s) + st.bariumBicarbonate;
     st.computedTotalCarbonate = st.co3T + st.hco3T + s[Sp::kCO2].molality;
     st.computedCarbonateAlkalinity = 2.0 * st.co3T + st.hco3T;
     st.ohT = s[Sp::kOH].molality + s[Sp::kAlOH4].molality;
     st.totalAlkalinity = st.computedCarbonateAlkalinity + st.ohT - s[Sp::kH].molality;
 
-    st.so4Computed = Sum(s, {Sp::kSO4, 14, 22, 31, 33, 43, 45, 58, 62, 68, 82, 91, 95}) +
+    st.so4Computed = Sum<Sp::kSO4, 14, 22, 31, 33, 43, 45, 58, 62, 68, 82, 91, 95>(s) +
                      2.0 * s[59].molality + st.bariumSulfate;
-    st.fComputed = Sum(s, {Sp::kF, 19, 54, 57}) + 2.0 * s[55].molality + 3.0 * s[56].molality;
+    st.fComputed = Sum<Sp::kF, 19, 54, 57>(s) + 2.0 * s[55].molality + 3.0 * s[56].molality;
     st.po4Computed =
-        Sum(s, {Sp::kHPO4, Sp::kPO4, Sp::kH2PO4, 12, 39, 40, 49, 60, 64, 72, 73, 74, 75, 98, 99});
-    st.clComputed = Sum(s, {Sp::kCl, 15, 92, 93, 94}) + 2.0 * s[27].molality + 3.0 * s[32].molality;
-    st.polyphosphateComputed = Sum(s, {Sp::kPolyphosphate, 384, 385, 386, 388, 389, 390});
+        Sum<Sp::kHPO4, Sp::kPO4, Sp::kH2PO4, 12, 39, 40, 49, 60, 64, 72, 73, 74, 75, 98, 99>(s);
+    st.clComputed = Sum<Sp::kCl, 15, 92, 93, 94>(s) + 2.0 * s[27].molality + 3.0 * s[32].molality;
+    st.polyphosphateComputed = Sum<Sp::kPolyphosphate, 384, 385, 386, 388, 389, 390>(s);
 
     st.sulfideAlkalinity = s[Sp::kHS].molality + 2.0 * s[Sp::kS2].molality;
     st.passAlkalinity =
@@ -162,8 +163,7 @@ void CloseCarbonate(SpeciationWork& w) {
     const bool ownCarbonate =
         (in.phBalanceSwitch == 0 || in.calcPassMode == 0) && in.calcPassMode < 2;
     if (ownCarbonate || w.carbonateHold != CarbonateHold::kReferenceEstimate) {
-        const float* values = w.rec.analysis.values;
-        const bool speciesGiven = RoundToCharge(values[AnalysisElement::kSpeciesGiven]) == 1;
+        const bool speciesGiven = w.speciesGiven;
         double target;
         double computed;
         if (w.carbonateHold == CarbonateHold::kTotalCarbonate) {
@@ -175,7 +175,7 @@ void CloseCarbonate(SpeciationWork& w) {
         } else if (!speciesGiven) {
             // The carbonate share of the water's alkalinity, as titrated.
             target = st.startCarbonateAlkalinity;
-            if (RoundToCharge(values[AnalysisElement::kAlkalinityMode]) != 3) {
+            if (w.alkalinityTitrated) {
                 target -= TitratedNonCarbonateAlkalinity(w.s, st);
             }
             computed = st.computedCarbonateAlkalinity;

@@ -70,12 +70,12 @@ struct ActivityClasses {
     double zSquared[kMaxClasses];
     double ionSize[kMaxClasses];
     // The classes' coefficients as powers of the coefficient of a unit charge of
-    // the same ion size: for every class whose charge is 1 to 4, the size it takes
-    // and its charge magnitude less one; sizeCount 0 when the classes do not allow it.
+    // the same ion size: for every class whose charge is 1 to 4, 4 x the size it
+    // takes plus its charge magnitude less one; sizeCount 0 when the classes do not
+    // allow it.
     int sizeCount;
     double size[kMaxSizes];
-    uint8_t sizeOf[kMaxClasses];
-    uint8_t chargeOf[kMaxClasses];
+    uint8_t powerOf[kMaxClasses];
     uint8_t classOf[kSpeciesCount];  // used for species 6 and up
     int ownCount;                    // species computed on their own, kOwn
     int16_t own[kSpeciesCount];
@@ -184,6 +184,11 @@ struct SpeciationWork {
     // How a what-if pass on given carbonate species holds the water's carbonate
     // (CarbonateHold): set before the first pass.
     CarbonateHold carbonateHold = CarbonateHold::kReferenceEstimate;
+    // Codes of the analysis that no pass changes, read once before the first pass:
+    // carbonate species given, and an alkalinity other than of calculated species
+    // (mode 3), whose titration counts the non-carbonate terms.
+    bool speciesGiven = false;
+    bool alkalinityTitrated = false;
     // A water's own calculation that was given no dissolved CO2: its CO2 is the
     // one its free bicarbonate holds at its pH, taken again in every pass as the
     // pairs form (set before the first pass).

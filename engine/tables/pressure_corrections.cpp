@@ -22,6 +22,7 @@
 // carbonate model, which doses acid and alkali, counts them.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/tables/equilibrium_constants.h"
 
@@ -217,6 +218,7 @@ struct KeptCorrection {
     double temperatureK;
     double pressureBar;
     double sqrtIonicStrength;
+    double saltEquivalents;  // the equivalents the slot was last found or filled for
     double before[kTermCount];
     double k[kTermCount];
     double logK[kTermCount];
@@ -226,7 +228,6 @@ struct CorrectionCache {
     static constexpr int kSlots = 9;
     KeptCorrection slot[kSlots];
     int next = 0;
-    int last = 0;  // the slot last found or filled, looked at first
 };
 
 CorrectionCache kept;
@@ -242,21 +243,39 @@ struct TermReactions {
 };
 constexpr TermReactions kTermReactions;
 
-// Whether `c` was computed at these conditions from the constants in reactionK.
+// Whether `c` was computed at these conditions from the constants `before`, the
+// very same doubles (the same bits give the same corrections).
 bool Holds(const KeptCorrection& c, double temperatureC, double temperatureK, double pressureBar,
-           double sqrtIonicStrength, const double* reactionK) {
-    if (!c.valid || c.temperatureC != temperatureC || c.temperatureK != temperatureK ||
-        c.pressureBar != pressureBar || c.sqrtIonicStrength != sqrtIonicStrength)
-        return false;
-    for (int i = 0; i < kTermCount; ++i)
-        if (c.before[i] != reactionK[kTermReactions.of[i]]) return false;
-    return true;
+           double sqrtIonicStrength, const double (&before)[kTermCount]) {
+    return c.valid && c.temperatureC == temperatureC && c.temperatureK == temperatureK &&
+           c.pressureBar == pressureBar && c.sqrtIonicStrength == sqrtIonicStrength &&
+           std::memcmp(c.before, before, sizeof before) == 0;
+}
+
+// Puts the corrected constants of `c` in place.
+void Restore(const KeptCorrection& c, double* reactionLogK, double* reactionK) {
+    for (int i = 0; i < kTermCount; ++i) {
+        reactionK[kTermReactions.of[i]] = c.k[i];
+        reactionLogK[kTermReactions.of[i]] = c.logK[i];
+    }
 }
 
 }  // namespace
 
 void ApplyPressureCorrections(double temperatureC, double temperatureK, double pressureBar,
                               double saltEquivalents, double* reactionLogK, double* reactionK) {
+    double before[kTermCount];
+    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[kTermReactions.of[i]];
+    // A water's passes give its equivalents again: the slot found for them last time
+    // is found without taking their root.
+    for (int n = 0; n < CorrectionCache::kSlots; ++n) {
+        const KeptCorrection& c = kept.slot[n];
+        if (c.saltEquivalents == saltEquivalents &&
+            Holds(c, temperatureC, temperatureK, pressureBar, c.sqrtIonicStrength, before)) {
+            Restore(c, reactionLogK, reactionK);
+            return;
+        }
+    }
     // The salt's equivalents stand for the ionic strength of the fit (the same for
     // a 1:1 salt, about 0.6 for sea water's 0.7). They are those of the larger side
     // of the analysis, which balancing leaves as they were, and taken on a grid of
@@ -264,20 +283,13 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     // in which its passes and its repeated calculations differ.
     const double sqrtIonicStrength =
         std::round(std::sqrt(std::max(saltEquivalents, 0.0)) * kStrengthGrid) / kStrengthGrid;
-    for (int n = 0; n < CorrectionCache::kSlots; ++n) {
-        const int at = (kept.last + n) % CorrectionCache::kSlots;
-        const KeptCorrection& c = kept.slot[at];
-        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, reactionK))
+    for (KeptCorrection& c : kept.slot) {
+        if (!Holds(c, temperatureC, temperatureK, pressureBar, sqrtIonicStrength, before))
             continue;
-        for (int i = 0; i < kTermCount; ++i) {
-            reactionK[kTermReactions.of[i]] = c.k[i];
-            reactionLogK[kTermReactions.of[i]] = c.logK[i];
-        }
-        kept.last = at;
+        Restore(c, reactionLogK, reactionK);
+        c.saltEquivalents = saltEquivalents;
         return;
     }
-    double before[kTermCount];
-    for (int i = 0; i < kTermCount; ++i) before[i] = reactionK[kTermReactions.of[i]];
 
     const double dP = pressureBar - 1.0;
     // R T in cm3 bar / mol is 83.15 T; 2 R T is 166.3 T.
@@ -285,7 +297,6 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     const double volumeScale = dP / (83.15 * temperatureK);
     const FitBasis basis = BasisAt(temperatureC, sqrtIonicStrength);
     KeptCorrection& c = kept.slot[kept.next];
-    kept.last = kept.next;
     kept.next = (kept.next + 1) % CorrectionCache::kSlots;
     for (int i = 0; i < kTermCount; ++i) {
         double lnFactor;
@@ -307,5 +318,6 @@ void ApplyPressureCorrections(double temperatureC, double temperatureK, double p
     c.temperatureK = temperatureK;
     c.pressureBar = pressureBar;
     c.sqrtIonicStrength = sqrtIonicStrength;
+    c.saltEquivalents = saltEquivalents;
     for (int i = 0; i < kTermCount; ++i) c.before[i] = before[i];
 }

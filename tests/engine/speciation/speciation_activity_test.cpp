@@ -22,9 +22,23 @@ class ActivityTest : public ::testing::Test {
     // Coefficients of every species at ionic strength I.
     void Apply(double ionicStrength) {
         ApplyActivityCoefficients(kA, kB, ionicStrength, std::sqrt(ionicStrength), tables.species,
-                                  classes, species, neutral);
+                                  classes, species, neutral, inverse, byClass);
+    }
+    // Every classed species' coefficient is its class's as the blocks read it, and
+    // the inverse its reciprocal; the neutral slot holds 1, as at any strength from 0.
+    void ExpectClassesAsWritten() {
+        for (int i = 6; i < kSpeciesCount; ++i) {
+            const uint8_t c = classes.classOf[i];
+            if (c >= ActivityClasses::kMaxClasses) continue;
+            ASSERT_EQ(byClass[c], species[i].gamma) << "species " << i;
+            ASSERT_EQ(inverse[c], 1.0 / species[i].gamma) << "species " << i;
+        }
+        EXPECT_EQ(byClass[ActivityClasses::kNeutral], 1.0);
+        EXPECT_EQ(inverse[ActivityClasses::kNeutral], 1.0);
     }
     ThermoTables tables{};
+    double inverse[256]{};
+    double byClass[256]{};
     ActivityClasses classes{};
     NeutralCoefficient neutral;
     SpeciesRecord species[kSpeciesCount]{};
@@ -45,6 +59,10 @@ TEST_F(ActivityTest, NeutralCoefficientFollowsANegativeIonicStrengthAndReturns) 
     // next pass at a positive strength must put every neutral species back to 1.0.
     Apply(-0.5);
     EXPECT_NEAR(species[85].gamma, 0.891251, 1e-6);  // CO2(aq)
+    // The blocks read the same neutral coefficient (the charged ones have no value
+    // at a negative strength).
+    EXPECT_EQ(byClass[ActivityClasses::kNeutral], species[85].gamma);
+    EXPECT_EQ(inverse[ActivityClasses::kNeutral], 1.0 / species[85].gamma);
     Apply(0.1);
     for (int i = 6; i < kSpeciesCount; ++i) {
         if (tables.species.charge[i] != 0.0) continue;
@@ -92,9 +110,14 @@ TEST_F(ActivityTest, WithoutIonSizeTheLimitingLawApplies) {
     // -0.5092 x 4 x 0.0316228 = -0.064409, g = 0.86224.
     Apply(0.001);
     EXPECT_NEAR(species[182].gamma, 0.86224, 1e-4);
-    // P2O7 4- (ion size 0) at sea-water strength falls to the floor of 0.01.
-    Apply(0.7);
+    // P2O7 4- (ion size 0) at sea-water strength falls to the floor of 0.01, and the
+    // blocks divide by the floor too.
+    for (double strength : {0.001, 0.7}) {
+        Apply(strength);
+        ExpectClassesAsWritten();
+    }
     EXPECT_EQ(species[379].gamma, 0.01);
+    EXPECT_EQ(inverse[classes.classOf[379]], 100.0);
 }
 
 TEST_F(ActivityTest, MajorIonsTakeTruesdellJonesCoefficients) {

@@ -298,6 +298,23 @@ TEST_F(EquilibriumConstants, KeptPressureCorrectionsFollowTheConstantsTheyStartF
     At(60.0, 50.0);
     EXPECT_EQ(reactionK[12], calcite);
     EXPECT_EQ(reactionLogK[12], calciteLog);
+    // Each salt strength its own corrections, kept for the strength and for
+    // equivalents that differ from it only in digits below the strength's grid, and
+    // found again in any order.
+    const double strengths[] = {0.5, 0.6, 1.2, 0.5 + 1e-12};
+    double calciteAt[4];
+    for (int k = 0; k < 4; ++k) {
+        At(60.0, 50.0, strengths[k]);
+        calciteAt[k] = reactionK[12];
+        if (k > 0 && k < 3) {
+            EXPECT_NE(calciteAt[k], calciteAt[k - 1]) << strengths[k];
+        }
+    }
+    EXPECT_EQ(calciteAt[3], calciteAt[0]);
+    for (int k = 3; k >= 0; --k) {
+        At(60.0, 50.0, strengths[k]);
+        EXPECT_EQ(reactionK[12], calciteAt[k]) << strengths[k];
+    }
     // The same conditions on another starting constant (a changed table) are not
     // answered from what was kept.
     ComputeConstantsAtTemperature(60.0, 333.16, reactionTable, reactionLogK, reactionK,
