@@ -398,17 +398,6 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
-// The words after `key` up to the end of the line, for every line of `log`
-// that holds it.
-std::vector<std::string> Words(const std::string& log, const std::string& key) {
-    std::vector<std::string> found;
-    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-        const size_t from = at + key.size();
-        found.push_back(log.substr(from, log.find('\n', from) - from));
-    }
-    return found;
-}
-
 // Every dialog that a command of the main menu or of an open window's own menu
 // opens, over the three waters with the pages, the one-page summary and the 3D
 // graph open, both ways: Cancel (every field showing a number typed over
@@ -445,7 +434,7 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     RunAtOnce(root, {{"setup", "a", workspace + "windows\n" + kLeave}});
     std::vector<std::string> shownWindows;
     std::string menus = "menustate\n";
-    for (const std::string& w : Words(log("setup", "a"), "  window ")) {
+    for (const std::string& w : LogWords(log("setup", "a"), "  window ")) {
         const std::string name = w.substr(0, w.find(' '));
         if (name == "TarvexMainClass") continue;
         shownWindows.push_back(name);
@@ -508,7 +497,7 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     runs.clear();
     for (size_t c = 0; c < commands.size(); ++c) {
         const std::vector<std::string> opened =
-            Words(log("c" + std::to_string(c), "probe"), "Unexpected dialog ");
+            LogWords(log("c" + std::to_string(c), "probe"), "Unexpected dialog ");
         if (opened.empty()) continue;
         Command& command = commands[c];
         command.dialog = opened[0].substr(0, opened[0].find(' '));
@@ -529,7 +518,7 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
         const std::string dir = "c" + std::to_string(c);
         const std::string step = "dialog " + command.dialog + " ";
         std::string box, unchecked, number;
-        for (const std::string& control : Words(log(dir, "dump"), "  control ")) {
+        for (const std::string& control : LogWords(log(dir, "dump"), "  control ")) {
             const std::string id = control.substr(0, control.find(' '));
             if (id == "-1") continue;
             const bool open = control.find(" (unchecked)") != std::string::npos;

@@ -300,17 +300,6 @@ size_t PictureChange(const std::string& a, const std::string& b) {
     return changed;
 }
 
-// The words after `key` up to the end of its line, for every line of the log
-// that holds `key`.
-std::vector<std::string> LogWords(const std::string& log, const std::string& key) {
-    std::vector<std::string> found;
-    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-        const size_t from = at + key.size();
-        found.push_back(log.substr(from, log.find('\n', from) - from));
-    }
-    return found;
-}
-
 }  // namespace
 
 // A Cancel changes nothing: every command of the main menu and of the open

@@ -178,3 +178,14 @@ inline std::vector<std::string> LinesAfter(const std::string& log, const std::st
         if (line.rfind(head, 0) == 0) found.push_back(line.substr(head.size()));
     return found;
 }
+
+// The words after `key` up to the end of its line, for every line of the log
+// that holds `key`.
+inline std::vector<std::string> LogWords(const std::string& log, const std::string& key) {
+    std::vector<std::string> found;
+    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+        const size_t from = at + key.size();
+        found.push_back(log.substr(from, log.find('\n', from) - from));
+    }
+    return found;
+}
