@@ -9,6 +9,7 @@
 #include "engine/workspace/bytes_hash.h"
 #include "engine/workspace/inputs_key.h"
 #include "graphs/graph_index_records.h"
+#include "graphs/graph_output_records.h"
 #include "graphs/records.h"
 #include "graphs/window/graph_slot.h"
 #include "input/phcurve/alk_curve_records.h"
@@ -32,8 +33,9 @@ uint64_t ShownResultsStamp() {
     // Every table and water computed, wherever a command computed it.
     s.Field(ResultsComputedCount());
     // The settings the windows show them in: the units, index or ratio, the
-    // precipitation unit and quantity, name or formula, the 3D graphs' style
-    // and the graphs chosen.
+    // precipitation unit and quantity, name or formula, the 3D graphs' style,
+    // the graphs chosen, and the graphs' colour, fill and colour coding on the
+    // screen (a graph's switch changes the summary's bars too).
     s.Field(unitCodes);
     s.Field(reportingMode);
     s.Field(alkalinityMode);
@@ -47,6 +49,10 @@ uint64_t ShownResultsStamp() {
     s.Field(graphIndexCodes);
     s.Field(graphChoice.count);
     s.Field(graphChoice.codes);
+    const GraphOutputFlags& g = graphOutputFlags;
+    s.Field(g.displayColor);
+    s.Field(g.hatchPatterns);
+    s.Field(g.treatedColorCoding);
     return s.value != 0 ? s.value : 1;
 }
 

@@ -399,8 +399,10 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // Every dialog that a command of the main menu or of an open window's own menu
-// opens, over the three waters with the pages, the one-page summary and the 3D
-// graph open, both ways: Cancel (every field showing a number typed over
+// opens, over the three waters with the pages, the one-page summary and a
+// graph open (the 3D graph with every menu's commands; the well-log graph and
+// the 2D graph, each in a pass of its own, with their own menus' commands),
+// both ways: Cancel (every field showing a number typed over
 // first), and OK after the first check box that is not checked is clicked (the
 // first box when all are; with no box, the first number made a tenth
 // smaller). After the Cancel every open window's picture (and a page's text)
@@ -411,9 +413,14 @@ std::string ReadFile(const fs::path& path) {
 // folder: a fresh start reads what the dialog wrote. The commands, dialogs,
 // fields and windows are the program's own: its menus as it lists them, the
 // dialog each command opens, and the dialog's controls as it lists them.
+// A graph's switches (the items that name their state, "(Currently ...)")
+// open no dialog: after each, every open window is the one a fresh start
+// shows that opens the workspace, makes the same switch on the same graph and
+// then opens the windows.
 // Seen failing: Output Size left the source water's pages showing the
 // formation water; the ions chosen for print kept the summary as it was; the
-// summary's Change Range left the temperature pages as they were.
+// summary's Change Range left the temperature pages as they were; a graph's
+// DISPLAY GRAY SCALE left the summary's bars in colour.
 TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) {
     // The waters dated, as a fresh start shows the dates they were saved with.
     std::string waters = ThreeWaters();
@@ -423,187 +430,227 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     for (size_t at = waters.find("dialog 80 press 1\n"); at != std::string::npos;
          at = waters.find("dialog 80 press 1\n", at + dated.size()))
         waters.replace(at, 18, dated);
-    const std::string windows =
-        "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\nmenu 1040\n";
-    const std::string workspace = waters + windows;
-    const fs::path root = folder / "runs";
-    auto log = [&root](const std::string& dir, const std::string& script) {
-        return ReadFile(root / dir / (script + ".log"));
+    struct Graph {
+        const char* menu;
+        const char* window;
     };
-    // The windows open, then their menus; the workspace saved before.
-    RunAtOnce(root, {{"setup", "a", workspace + "windows\n" + kLeave}});
-    std::vector<std::string> shownWindows;
-    std::string menus = "menustate\n";
-    for (const std::string& w : LogWords(log("setup", "a"), "  window ")) {
-        const std::string name = w.substr(0, w.find(' '));
-        if (name == "TarvexMainClass") continue;
-        shownWindows.push_back(name);
-        menus += "menustate " + name + "\n";
-    }
-    ASSERT_GE(shownWindows.size(), 10u) << log("setup", "a");
-    auto snaps = [&shownWindows](const std::string& tag) {
-        std::string lines;
-        for (const std::string& w : shownWindows) {
-            lines += "snap " + w + " " + tag + w + ".ppm\n";
-            if (w.rfind("Display", 0) == 0) lines += "text " + w + " " + tag + w + ".txt\n";
+    const Graph graphs[] = {{"1040", "wcGraphWindow"},
+                            {"1252", "WellLogSummaryGraphWindow"},
+                            {"1037", "wc2DGraphWindow"}};
+    for (const Graph& graph : graphs) {
+        SCOPED_TRACE(graph.window);
+        // The first pass takes every menu's commands, the others the graph's own.
+        const bool everyMenu = &graph == &graphs[0];
+        const std::string opensGraph = std::string("menu ") + graph.menu + "\n";
+        const std::string windows =
+            "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n" +
+            opensGraph;
+        const std::string workspace = waters + windows;
+        const fs::path root = folder / (std::string("runs") + graph.menu);
+        auto log = [&root](const std::string& dir, const std::string& script) {
+            return ReadFile(root / dir / (script + ".log"));
+        };
+        // The windows open, then their menus; the workspace saved before.
+        RunAtOnce(root, {{"setup", "a", workspace + "windows\n" + kLeave}});
+        std::vector<std::string> shownWindows;
+        std::string menus = "menustate\n";
+        for (const std::string& w : LogWords(log("setup", "a"), "  window ")) {
+            const std::string name = w.substr(0, w.find(' '));
+            if (name == "TarvexMainClass") continue;
+            shownWindows.push_back(name);
+            menus += "menustate " + name + "\n";
         }
-        return lines;
-    };
-    RunAtOnce(root, {{"setup", "b", workspace + menus + "file \\W0.KRV\nmenu 1022\n" + kLeave}});
-    const std::string listed = log("setup", "b");
-    // Each command with the window whose menu holds it; an item several
-    // pages share (same number, same text: one window procedure serves the
-    // pages) is taken on the first of them. Summaries and graphs have their own.
-    struct Command {
-        std::string menu;  // the script's menu line
-        bool input;        // of the main menu's INPUT: its OK makes its water the current one
-        std::string dialog, cancel, ok;
-    };
-    std::vector<Command> commands;
-    std::vector<std::string> seen;
-    const std::vector<std::string> skipped = {"1019", "1020", "1021", "1022", "1028", "1074"};
-    for (size_t at = listed.find("> menustate"); at != std::string::npos;) {
-        const size_t next = listed.find("> menustate", at + 1);
-        const std::string part = listed.substr(at, next - at);
-        const std::string head = part.substr(0, part.find('\n'));
-        const std::string window = head.size() > 12 ? " " + head.substr(12) : "";
-        std::string heading;
-        for (const std::string& line : TextLines(part)) {
-            if (line.rfind("  \"", 0) == 0) heading = line;
-            const size_t bracket = line.find("  [");
-            if (bracket == std::string::npos) continue;
-            const std::string item = line.substr(bracket + 3);
-            const std::string id = item.substr(0, item.find(']'));
-            const bool page = window.rfind(" Display", 0) == 0;
-            const std::string key = window.empty() ? id : (page ? "page " : window) + item;
-            if (item.find("(grayed)") != std::string::npos ||
-                item.find("(disabled)") != std::string::npos || id == "65535" ||
-                std::find(skipped.begin(), skipped.end(), id) != skipped.end() ||
-                std::find(seen.begin(), seen.end(), key) != seen.end())
-                continue;
-            seen.push_back(key);
-            commands.push_back({"menu " + id + window + "\n",
-                                window.empty() && heading == "  \"&INPUT\"", "", "", ""});
-        }
-        at = next;
-    }
-    ASSERT_GT(commands.size(), 50u) << listed;
-    // The dialog each command opens: an unanswered dialog ends the run and
-    // names it.
-    std::vector<BinaryRun> runs;
-    for (size_t c = 0; c < commands.size(); ++c)
-        runs.push_back({"c" + std::to_string(c), "probe", workspace + commands[c].menu});
-    RunAtOnce(root, runs);
-    runs.clear();
-    for (size_t c = 0; c < commands.size(); ++c) {
-        const std::vector<std::string> opened =
-            LogWords(log("c" + std::to_string(c), "probe"), "Unexpected dialog ");
-        if (opened.empty()) continue;
-        Command& command = commands[c];
-        command.dialog = opened[0].substr(0, opened[0].find(' '));
-        // Its controls listed, then its OK unchanged: New offers no save.
-        runs.push_back({"c" + std::to_string(c), "dump",
-                        workspace + Saved("U0.KRV") + "dialog " + command.dialog + " dump\ndialog " +
-                            command.dialog + " press 1\n" + command.menu +
-                            OfferedSave("U.KRV") + kLeave});
-    }
-    RunAtOnce(root, runs);
-    // The Cancel's and the OK's steps from the dialog's controls.
-    runs.clear();
-    int dialogs = 0;
-    for (size_t c = 0; c < commands.size(); ++c) {
-        Command& command = commands[c];
-        if (command.dialog.empty()) continue;
-        ++dialogs;
-        const std::string dir = "c" + std::to_string(c);
-        const std::string step = "dialog " + command.dialog + " ";
-        std::string box, unchecked, number;
-        for (const std::string& control : LogWords(log(dir, "dump"), "  control ")) {
-            const std::string id = control.substr(0, control.find(' '));
-            if (id == "-1") continue;
-            const bool open = control.find(" (unchecked)") != std::string::npos;
-            if (open || control.find(" (checked)") != std::string::npos) {
-                if (box.empty()) box = id;
-                if (open && unchecked.empty()) unchecked = id;
-                continue;
-            }
-            const std::string text = control.substr(control.find('"') + 1);
-            char* end = nullptr;
-            const double v = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '"') continue;
-            command.cancel += step + "set " + id + " " + std::to_string(v * 2 + 3) + "\n";
-            if (number.empty()) number = step + "set " + id + " " + std::to_string(v * 0.9) + "\n";
-        }
-        command.cancel += step + "press 2\n" + command.menu;
-        command.ok = (!unchecked.empty() ? step + "click " + unchecked + "\n"
-                      : !box.empty()     ? step + "click " + box + "\n"
-                                         : number) +
-                     step + "press 1\n" + command.menu;
-        runs.push_back({dir, "session",
-                        workspace + Saved("W0.KRV") + command.cancel + snaps("c_") + command.ok +
-                            snaps("ok_") + OfferedSave("W1.KRV") + kLeave});
-    }
-    ASSERT_GE(dialogs, 25) << listed;
-    RunAtOnce(root, runs);
-    // The fresh starts: the workspace before, and each one after an OK. An
-    // input form's OK makes its water the one the water pages show: the fresh
-    // start takes the same form's OK unchanged last, as its user would to see
-    // that water.
-    runs = {{"setup", "fresh", "file \\W0.KRV\nmenu 1020\n" + windows + snaps("f_") + kLeave}};
-    for (size_t c = 0; c < commands.size(); ++c) {
-        const std::string dir = "c" + std::to_string(c);
-        if (commands[c].dialog.empty()) continue;
-        // No save offered: the workspace saved before the dialog.
-        const bool offered = fs::exists(root / dir / "W1.KRV");
-        runs.push_back({dir, "fresh",
-                        std::string("file \\") + (offered ? "W1" : "W0") + ".KRV\nmenu 1020\n" +
-                            windows +
-                            (commands[c].input ? "dialog " + commands[c].dialog + " press 1\n" +
-                                          commands[c].menu
-                                    : std::string()) +
-                            snaps("f_") + kLeave});
-    }
-    RunAtOnce(root, runs);
-    ASSERT_EQ(ReadFile(root / "setup" / "fresh.rc"), "0\n") << log("setup", "fresh");
-    int compared = 0;
-    for (size_t c = 0; c < commands.size(); ++c) {
-        const Command& command = commands[c];
-        if (command.dialog.empty()) continue;
-        const std::string dir = "c" + std::to_string(c);
-        SCOPED_TRACE(command.menu + "dialog " + command.dialog);
-        if (ReadFile(root / dir / "dump.rc") == "0\n") {
-            EXPECT_FALSE(fs::exists(root / dir / "U.KRV")) << "a save offered after an unchanged OK";
-        }
-        if (fs::exists(root / dir / "W1.KRV")) {
-            EXPECT_NE(ReadFile(root / dir / "W1.KRV"), ReadFile(root / dir / "W0.KRV"))
-                << "a save offered for a workspace the OK left as it was";
-        }
-        // A dialog the generated steps cannot end with OK (one that wants a
-        // product, a file or more pairs typed) is compared after its Cancel.
-        const bool ok = ReadFile(root / dir / "session.rc") == "0\n";
-        for (const bool afterOk : {false, true}) {
-            if (afterOk && !ok) continue;
-            SCOPED_TRACE(afterOk ? "after the OK: " + command.ok : "after the Cancel");
-            if (afterOk) {
-                ASSERT_EQ(ReadFile(root / dir / "fresh.rc"), "0\n") << log(dir, "fresh");
-            }
-            const fs::path fresh = afterOk ? root / dir : root / "setup";
+        ASSERT_GE(shownWindows.size(), 10u) << log("setup", "a");
+        auto snaps = [&shownWindows](const std::string& tag) {
+            std::string lines;
             for (const std::string& w : shownWindows) {
-                SCOPED_TRACE(w);
-                const std::string tag = afterOk ? "ok_" : "c_";
-                const std::string picture = ReadFile(root / dir / (tag + w + ".ppm"));
-                ASSERT_FALSE(picture.empty()) << log(dir, "session");
-                const long differing = Differing(picture, ReadFile(fresh / ("f_" + w + ".ppm")));
-                EXPECT_GE(differing, 0) << "no picture, or another size";
-                EXPECT_LE(differing, kInkPixels) << "the window painted is not the fresh start's";
-                const std::string text = ReadFile(root / dir / (tag + w + ".txt"));
-                const std::string again = ReadFile(fresh / ("f_" + w + ".txt"));
-                EXPECT_EQ(text, again) << FirstDifference(text, again);
-                ++compared;
+                lines += "snap " + w + " " + tag + w + ".ppm\n";
+                if (w.rfind("Display", 0) == 0) lines += "text " + w + " " + tag + w + ".txt\n";
+            }
+            return lines;
+        };
+        RunAtOnce(root,
+                  {{"setup", "b", workspace + menus + "file \\W0.KRV\nmenu 1022\n" + kLeave}});
+        const std::string listed = log("setup", "b");
+        // Each command with the window whose menu holds it; an item several
+        // pages share (same number, same text: one window procedure serves the
+        // pages) is taken on the first of them. Summaries and graphs have their own.
+        struct Command {
+            std::string menu;  // the script's menu line
+            bool input;        // of the main menu's INPUT: its OK makes its water the current one
+            bool toggle;       // a graph's switch: its item names its state, it opens no dialog
+            std::string dialog, cancel, ok;
+        };
+        std::vector<Command> commands;
+        std::vector<std::string> seen;
+        const std::vector<std::string> skipped = {"1019", "1020", "1021", "1022", "1028", "1074"};
+        for (size_t at = listed.find("> menustate"); at != std::string::npos;) {
+            const size_t next = listed.find("> menustate", at + 1);
+            const std::string part = listed.substr(at, next - at);
+            const std::string head = part.substr(0, part.find('\n'));
+            const std::string window = head.size() > 12 ? " " + head.substr(12) : "";
+            std::string heading;
+            for (const std::string& line : TextLines(part)) {
+                if (line.rfind("  \"", 0) == 0) heading = line;
+                const size_t bracket = line.find("  [");
+                if (bracket == std::string::npos) continue;
+                const std::string item = line.substr(bracket + 3);
+                const std::string id = item.substr(0, item.find(']'));
+                const bool page = window.rfind(" Display", 0) == 0;
+                const std::string key = window.empty() ? id : (page ? "page " : window) + item;
+                if (item.find("(grayed)") != std::string::npos ||
+                    item.find("(disabled)") != std::string::npos || id == "65535" ||
+                    std::find(skipped.begin(), skipped.end(), id) != skipped.end() ||
+                    std::find(seen.begin(), seen.end(), key) != seen.end())
+                    continue;
+                if (!everyMenu && window != std::string(" ") + graph.window) continue;
+                seen.push_back(key);
+                commands.push_back({"menu " + id + window + "\n",
+                                    window.empty() && heading == "  \"&INPUT\"",
+                                    item.find("\t(Currently ") != std::string::npos, "", "", ""});
+            }
+            at = next;
+        }
+        ASSERT_GT(commands.size(), everyMenu ? 50u : 6u) << listed;
+        // The dialog each command opens: an unanswered dialog ends the run and
+        // names it.
+        std::vector<BinaryRun> runs;
+        int toggles = 0;
+        for (size_t c = 0; c < commands.size(); ++c) {
+            const std::string dir = "c" + std::to_string(c);
+            if (!commands[c].toggle) {
+                runs.push_back({dir, "probe", workspace + commands[c].menu});
+                continue;
+            }
+            ++toggles;
+            runs.push_back(
+                {dir, "session",
+                 workspace + Saved("W0.KRV") + commands[c].menu + snaps("ok_") + kLeave});
+        }
+        EXPECT_GE(toggles, 6) << listed;
+        RunAtOnce(root, runs);
+        runs.clear();
+        for (size_t c = 0; c < commands.size(); ++c) {
+            const std::vector<std::string> opened =
+                LogWords(log("c" + std::to_string(c), "probe"), "Unexpected dialog ");
+            if (opened.empty()) continue;
+            Command& command = commands[c];
+            command.dialog = opened[0].substr(0, opened[0].find(' '));
+            // Its controls listed, then its OK unchanged: New offers no save.
+            runs.push_back({"c" + std::to_string(c), "dump",
+                            workspace + Saved("U0.KRV") + "dialog " + command.dialog +
+                                " dump\ndialog " + command.dialog + " press 1\n" + command.menu +
+                                OfferedSave("U.KRV") + kLeave});
+        }
+        RunAtOnce(root, runs);
+        // The Cancel's and the OK's steps from the dialog's controls.
+        runs.clear();
+        int dialogs = 0;
+        for (size_t c = 0; c < commands.size(); ++c) {
+            Command& command = commands[c];
+            if (command.dialog.empty()) continue;
+            ++dialogs;
+            const std::string dir = "c" + std::to_string(c);
+            const std::string step = "dialog " + command.dialog + " ";
+            std::string box, unchecked, number;
+            for (const std::string& control : LogWords(log(dir, "dump"), "  control ")) {
+                const std::string id = control.substr(0, control.find(' '));
+                if (id == "-1") continue;
+                const bool open = control.find(" (unchecked)") != std::string::npos;
+                if (open || control.find(" (checked)") != std::string::npos) {
+                    if (box.empty()) box = id;
+                    if (open && unchecked.empty()) unchecked = id;
+                    continue;
+                }
+                const std::string text = control.substr(control.find('"') + 1);
+                char* end = nullptr;
+                const double v = std::strtod(text.c_str(), &end);
+                if (end == text.c_str() || *end != '"') continue;
+                command.cancel += step + "set " + id + " " + std::to_string(v * 2 + 3) + "\n";
+                if (number.empty())
+                    number = step + "set " + id + " " + std::to_string(v * 0.9) + "\n";
+            }
+            command.cancel += step + "press 2\n" + command.menu;
+            command.ok = (!unchecked.empty() ? step + "click " + unchecked + "\n"
+                          : !box.empty()     ? step + "click " + box + "\n"
+                                             : number) +
+                         step + "press 1\n" + command.menu;
+            runs.push_back({dir, "session",
+                            workspace + Saved("W0.KRV") + command.cancel + snaps("c_") +
+                                command.ok + snaps("ok_") + OfferedSave("W1.KRV") + kLeave});
+        }
+        ASSERT_GE(dialogs, everyMenu ? 25 : 2) << listed;
+        RunAtOnce(root, runs);
+        // The fresh starts: the workspace before, and each one after an OK. An
+        // input form's OK makes its water the one the water pages show: the fresh
+        // start takes the same form's OK unchanged last, as its user would to see
+        // that water. A graph's switch the fresh start makes on its graph before
+        // it opens the windows; a dialog of a graph's own menu it takes on its
+        // graph last (the well-log graph's panels are that window's alone: the
+        // command that opens it lays out its own).
+        runs = {{"setup", "fresh", "file \\W0.KRV\nmenu 1020\n" + windows + snaps("f_") + kLeave}};
+        for (size_t c = 0; c < commands.size(); ++c) {
+            const Command& command = commands[c];
+            const std::string dir = "c" + std::to_string(c);
+            if (command.dialog.empty() && !command.toggle) continue;
+            // No save offered: the workspace saved before the dialog.
+            const bool offered = fs::exists(root / dir / "W1.KRV");
+            const bool last = command.input || (!everyMenu && !command.toggle);
+            runs.push_back(
+                {dir, "fresh",
+                 std::string("file \\") + (offered ? "W1" : "W0") + ".KRV\nmenu 1020\n" +
+                     (command.toggle ? opensGraph + command.menu : std::string()) + windows +
+                     (!last           ? std::string()
+                      : command.input ? "dialog " + command.dialog + " press 1\n" + command.menu
+                                      : command.ok) +
+                     snaps("f_") + kLeave});
+        }
+        RunAtOnce(root, runs);
+        ASSERT_EQ(ReadFile(root / "setup" / "fresh.rc"), "0\n") << log("setup", "fresh");
+        int compared = 0;
+        for (size_t c = 0; c < commands.size(); ++c) {
+            const Command& command = commands[c];
+            if (command.dialog.empty() && !command.toggle) continue;
+            const std::string dir = "c" + std::to_string(c);
+            SCOPED_TRACE(command.menu + "dialog " + command.dialog);
+            if (ReadFile(root / dir / "dump.rc") == "0\n") {
+                EXPECT_FALSE(fs::exists(root / dir / "U.KRV"))
+                    << "a save offered after an unchanged OK";
+            }
+            if (fs::exists(root / dir / "W1.KRV")) {
+                EXPECT_NE(ReadFile(root / dir / "W1.KRV"), ReadFile(root / dir / "W0.KRV"))
+                    << "a save offered for a workspace the OK left as it was";
+            }
+            // A dialog the generated steps cannot end with OK (one that wants a
+            // product, a file or more pairs typed) is compared after its Cancel.
+            const bool ok = ReadFile(root / dir / "session.rc") == "0\n";
+            EXPECT_TRUE(ok || !command.toggle) << log(dir, "session");
+            for (const bool afterOk : {false, true}) {
+                if ((afterOk && !ok) || (!afterOk && command.toggle)) continue;
+                SCOPED_TRACE(afterOk ? "after the OK: " + command.ok : "after the Cancel");
+                if (afterOk) {
+                    ASSERT_EQ(ReadFile(root / dir / "fresh.rc"), "0\n") << log(dir, "fresh");
+                }
+                const fs::path fresh = afterOk ? root / dir : root / "setup";
+                for (const std::string& w : shownWindows) {
+                    SCOPED_TRACE(w);
+                    const std::string tag = afterOk ? "ok_" : "c_";
+                    const std::string picture = ReadFile(root / dir / (tag + w + ".ppm"));
+                    ASSERT_FALSE(picture.empty()) << log(dir, "session");
+                    const long differing =
+                        Differing(picture, ReadFile(fresh / ("f_" + w + ".ppm")));
+                    EXPECT_GE(differing, 0) << "no picture, or another size";
+                    EXPECT_LE(differing, kInkPixels)
+                        << "the window painted is not the fresh start's";
+                    const std::string text = ReadFile(root / dir / (tag + w + ".txt"));
+                    const std::string again = ReadFile(fresh / ("f_" + w + ".txt"));
+                    EXPECT_EQ(text, again) << FirstDifference(text, again);
+                    ++compared;
+                }
             }
         }
+        EXPECT_GE(compared, (everyMenu ? 40 : 6) * static_cast<int>(shownWindows.size()));
     }
-    EXPECT_GE(compared, 40 * static_cast<int>(shownWindows.size()));
 }
 
 // Every graph of the WHAT-IF and MIXING menus opened in turn over the three
