@@ -6,6 +6,7 @@
 
 #include "common/unit_codes.h"
 #include "engine/records.h"
+#include "engine/workspace/inputs_key.h"
 #include "graphs/graph_index_records.h"
 #include "graphs/graph_output_records.h"
 #include "graphs/records.h"
@@ -131,6 +132,32 @@ bool IsStale(uint32_t kind, win::HWND hwnd) {
            resultStatus.productSelected != twoDGraphState.productAtPaint;
 }
 
+// Whether the window's profile is computed and of the inputs in force.
+bool ProfileIsCurrent(uint32_t kind, win::HWND hwnd) {
+    int table = -1;
+    switch (kind) {
+        case 1:
+            table = ResultTable::kTempProfile;
+            break;
+        case 2:
+            table = ResultTable::kPhProfile;
+            break;
+        case 3:
+            table = ResultTable::kMixProfile;
+            break;
+        case 4:
+            table = ResultTable::kPressureProfile;
+            break;
+        case 6:
+            table = ResultTable::kWell11;
+            break;
+        default:
+            return false;
+    }
+    const uint16_t* done = DoneFlag(kind);
+    return done != nullptr && *done != 0 && ResultIsCurrent(table) && !IsStale(kind, hwnd);
+}
+
 // Recomputes the window's stale profile once, in the window's own kind, and
 // clears its stale flag; the window's own axis stays in place.
 void RecalculateIfStale(win::HWND hwnd, bool onlyWhenDone) {
@@ -181,9 +208,13 @@ void ChangeRange(win::HWND hwnd) {
             return;
     }
     (void)dialog(hwnd);
-    // The profile is computed again whether the dialog ended with OK or Cancel.
-    *DoneFlag(kind) = 0;
-    Calculate(kind, hwnd, hwnd);
+    // The profile is computed again unless it is already that of the settings
+    // now in force (a Cancel, an OK that changed nothing): a run on the same
+    // inputs would only leave its last point's figures in the workspace.
+    if (!ProfileIsCurrent(kind, hwnd)) {
+        *DoneFlag(kind) = 0;
+        Calculate(kind, hwnd, hwnd);
+    }
     graphProfileKind = kind;
     LayTwoDGraphAxis(static_cast<int>(kind), true);
     KeepShownGraph(hwnd);

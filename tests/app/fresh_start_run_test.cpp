@@ -576,8 +576,9 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
                                              : number) +
                          step + "press 1\n" + command.menu;
             runs.push_back({dir, "session",
-                            workspace + Saved("W0.KRV") + command.cancel + snaps("c_") +
-                                command.ok + snaps("ok_") + OfferedSave("W1.KRV") + kLeave});
+                            workspace + Saved("W0.KRV") + command.cancel + Saved("C.KRV") +
+                                snaps("c_") + command.ok + snaps("ok_") + OfferedSave("W1.KRV") +
+                                kLeave});
         }
         ASSERT_GE(dialogs, everyMenu ? 25 : 2) << listed;
         RunAtOnce(root, runs);
@@ -620,6 +621,19 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
             if (fs::exists(root / dir / "W1.KRV")) {
                 EXPECT_NE(ReadFile(root / dir / "W1.KRV"), ReadFile(root / dir / "W0.KRV"))
                     << "a save offered for a workspace the OK left as it was";
+            }
+            // The Cancel wrote no file (settings files among them) and left the
+            // workspace's every byte: saved again, it is the file saved before.
+            if (fs::exists(root / dir / "C.KRV")) {
+                const std::string session = log(dir, "session");
+                const size_t from = session.find("file written W0.KRV");
+                const size_t to = session.find("file written C.KRV");
+                ASSERT_LT(from, to) << session;
+                EXPECT_EQ(session.substr(from, to - from).find("file written", 1),
+                          std::string::npos)
+                    << session.substr(from, to - from);
+                EXPECT_TRUE(ReadFile(root / dir / "C.KRV") == ReadFile(root / dir / "W0.KRV"))
+                    << "the Cancel changed the workspace";
             }
             // A dialog the generated steps cannot end with OK (one that wants a
             // product, a file or more pairs typed) is compared after its Cancel.
