@@ -132,30 +132,22 @@ bool IsStale(uint32_t kind, win::HWND hwnd) {
            resultStatus.productSelected != twoDGraphState.productAtPaint;
 }
 
-// Whether the window's profile is computed and of the inputs in force.
-bool ProfileIsCurrent(uint32_t kind, win::HWND hwnd) {
-    int table = -1;
+// The result table of a kind's profile; -1 for a kind without one.
+int ResultTableOf(uint32_t kind) {
     switch (kind) {
         case 1:
-            table = ResultTable::kTempProfile;
-            break;
+            return ResultTable::kTempProfile;
         case 2:
-            table = ResultTable::kPhProfile;
-            break;
+            return ResultTable::kPhProfile;
         case 3:
-            table = ResultTable::kMixProfile;
-            break;
+            return ResultTable::kMixProfile;
         case 4:
-            table = ResultTable::kPressureProfile;
-            break;
+            return ResultTable::kPressureProfile;
         case 6:
-            table = ResultTable::kWell11;
-            break;
+            return ResultTable::kWell11;
         default:
-            return false;
+            return -1;
     }
-    const uint16_t* done = DoneFlag(kind);
-    return done != nullptr && *done != 0 && ResultIsCurrent(table) && !IsStale(kind, hwnd);
 }
 
 // Recomputes the window's stale profile once, in the window's own kind, and
@@ -207,11 +199,16 @@ void ChangeRange(win::HWND hwnd) {
         default:
             return;
     }
+    const int table = ResultTableOf(kind);
+    const uint64_t before = InputsKeyOf(table);
     (void)dialog(hwnd);
-    // The profile is computed again unless it is already that of the settings
-    // now in force (a Cancel, an OK that changed nothing): a run on the same
-    // inputs would only leave its last point's figures in the workspace.
-    if (!ProfileIsCurrent(kind, hwnd)) {
+    // The profile is computed again unless the dialog left what it is
+    // computed from as it was (a Cancel, an OK that changed nothing) and it is
+    // computed and current: a run on the same inputs would only leave its last
+    // point's figures in the workspace.
+    const uint16_t* done = DoneFlag(kind);
+    if (InputsKeyOf(table) != before || done == nullptr || *done == 0 ||
+        !ResultIsCurrent(table) || IsStale(kind, hwnd)) {
         *DoneFlag(kind) = 0;
         Calculate(kind, hwnd, hwnd);
     }
