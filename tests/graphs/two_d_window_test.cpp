@@ -405,11 +405,18 @@ TEST_F(TwoDWindowTest, ChangeRangeRecomputesAndLaysTheAxisAgain) {
     // The window keeps the axis laid again.
     ASSERT_NE(ShownGraphOf(hwnd), nullptr);
     EXPECT_DOUBLE_EQ(ShownGraphOf(hwnd)->axis.xValues[6], 190.0);
+    // The same range again (as a Cancel leaves it) over a profile computed
+    // from it: nothing is computed, the workspace keeps every figure.
+    resultStatus.tempProfileDone = 1;
+    resultStatus.tempProfileStale = 0;
+    Command(hwnd, kChangeRange);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(win::MessageBoxLog().size(), 1u);
     // Kinds without a range dialog do nothing.
     graphProfileKind = 5;
     KeepShownGraph(hwnd);
     Command(hwnd, kChangeRange);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     InstallTwoDRangeHooks(TwoDRangeHooks{});
     ExpectScreenFlags();
 }
