@@ -3,18 +3,21 @@
 // and the common end.
 #include "scenarios/multimix/multimix.h"
 
+#include <cmath>
 #include <cstring>
 
 #include <initializer_list>
 
 #include "engine/carbonate/carbonate_records.h"
 #include "engine/dose/dose_records.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/carbonate/ph_adjustment.h"
 #include "engine/records.h"
 #include "engine/saturation/results_records.h"
 #include "engine/speciation/speciation_records.h"
 #include "engine/inputs/unit_conversions.h"
+#include "engine/pipeline/gas_pressure.h"
 #include "engine/pipeline/water_pipeline.h"
 #include "engine/saturation/water_results_records.h"
 #include "input/records.h"
@@ -116,7 +119,7 @@ bool BlendsTwoWaters(const MultiMixState& m, const BlendCall& call) {
 // Mixes the waters, sets the blend's carbonate system and runs the engine on it
 // at the reference temperature; then brings it to the target pH. Returns the
 // blend's phosphate (mg/L as PO4) before any dose.
-float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
+float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b, float heldPressure) {
     for (int j = 0; j < call.waterCount; ++j) m.weightPercent[j] = call.weights.percent[j];
     ClearBlendedCarbonate(carbonateState, referenceOutputs.acidity);
     const BlendSources sources{m, CarbonateSnapshot.multiMix, call.weights, call.waterCount};
@@ -129,6 +132,8 @@ float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
                                dissolvedCO2Copy};
     const BlendSums sums = BlendWaters(sources, reportingMode, targets);
     SetBlendCarbonateSystem(sums, carbonateState.kw, mixedWater, currentAnalysis);
+    if (std::isfinite(heldPressure))
+        mixedWater.values[AE::kPressure] = currentAnalysis.values[AE::kPressure] = heldPressure;
     const float blendPh = mixedWater.values[AE::kPh];
 
     float* w = currentAnalysis.values;
@@ -206,11 +211,12 @@ void FileResults(MultiMixBlend& b) {
     for (int i = 0; i < kOrganicAcidCount; ++i) b.blendOrganicAcids[i] = organicAcids[i];
 }
 
-// The whole blend: mixing, pH control, then results passes with the dose until
-// no phosphate is to be added (at most one addition).
-void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
-    const ProgressClock clock = StartProgress();
-    const float phosphateMgL = MakeBlend(call, m, b);
+// The blend at `heldPressure` (the user's unit; NaN: the pressure the waters
+// mix to): mixing, pH control, then results passes with the dose until no
+// phosphate is to be added (at most one addition).
+void BlendAndDose(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
+                  const ProgressClock& clock, float heldPressure) {
+    const float phosphateMgL = MakeBlend(call, m, b, heldPressure);
 
     b.blendDose = 0.0f;
     doseFigure = 0.0f;
@@ -236,7 +242,37 @@ void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
         currentAnalysis.values[AE::kPhosphate] += added;
         phosphateAdded = true;
     }
+}
 
+// No gas stands over the blend at more than its pressure. The gases it shows
+// (the pCO2 its pH control's dose leaves, its sulfide's gas) may stand above
+// the pressure its waters mix to, as a water's found gases may: it is then at
+// the pressure that holds them, found by trials since they move with it, each
+// trial blending the waters again from the carbonate they left. Where no
+// pressure holds them it stays at its own and its pCO2 is marked as one no gas
+// gives.
+void BlendUnderItsGases(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
+                        const ProgressClock& clock) {
+    const CarbonateState carbonate = carbonateState;
+    BlendAndDose(call, m, b, clock, NAN);
+    const double startAtm = CalculationPressureAtm(unitCodes, mixedWater.values);
+    const double gases = GasesAtm(unitCodes, mixedWater.values);
+    if (!GasesStandAbove(gases, startAtm)) return;
+    auto gasesAt = [&](double atm) {
+        carbonateState = carbonate;
+        BlendAndDose(call, m, b, clock, AtmInPressureUnit(unitCodes, atm));
+        return GasesAtm(unitCodes, mixedWater.values);
+    };
+    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
+    carbonateState = carbonate;
+    BlendAndDose(call, m, b, clock, NAN);
+    mixedWater.values[AE::kPco2] = kNotCalculated;
+}
+
+// The whole blend and what it records of the product.
+void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
+    const ProgressClock clock = StartProgress();
+    BlendUnderItsGases(call, m, b, clock);
     if (SameProductName(call.product, b.productFileAtLastMix)) productLoaded = 0;
     RecordProduct(call, b);
     EndProgress();
