@@ -30,11 +30,11 @@ float HoldUnderItsGases(const UnitCodes& units, const float* analysis,
     return NAN;
 }
 
-bool MarkGasesAboveItsPressure(const UnitCodes& units, float (&analysis)[kResultRowValues],
-                               float (&corrosion)[kCorrosionRowValues]) {
+bool MarkGasesAboveItsPressure(const UnitCodes& units, float* analysis, float* corrosion,
+                               int rates) {
     if (!GasesAboveItsPressure(units, analysis)) return false;
     analysis[AnalysisElement::kPco2] = analysis[AnalysisElement::kPH2S] = kNotCalculated;
-    MarkNotCalculated(corrosion, kCorrosionRowValues);
+    MarkNotCalculated(corrosion, rates);
     return true;
 }
 

@@ -28,8 +28,9 @@ float HoldUnderItsGases(const UnitCodes& units, const float* analysis,
 
 // Marks the gases of a point's row (pCO2 and pH2S) and its corrosion rates as
 // not calculated where they stand above its pressure. True when it marked.
-bool MarkGasesAboveItsPressure(const UnitCodes& units, float (&analysis)[kResultRowValues],
-                               float (&corrosion)[kCorrosionRowValues]);
+// `corrosion`: the point's `rates` corrosion rates.
+bool MarkGasesAboveItsPressure(const UnitCodes& units, float* analysis, float* corrosion,
+                               int rates = kCorrosionRowValues);
 
 // The message of a run that marked the gases of `marked` of its `points` points.
 [[nodiscard]] std::string GasesMarkedText(int marked, int points);

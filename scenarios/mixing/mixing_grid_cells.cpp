@@ -20,6 +20,7 @@
 #include "input/records.h"
 #include "scenarios/frame/engine_port.h"
 #include "scenarios/frame/point_marks.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/mixing/mixing_grid_steps.h"
 #include "scenarios/mixing/mixing_records.h"
 #include "scenarios/mixing/mixing_steps.h"
@@ -34,12 +35,14 @@ void StepCellProgress(const ProgressClock& clock, double done) {
 
 }  // namespace
 
-MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix) {
+MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix,
+                  float heldPressure) {
     GridTable& grid = whatIfResults.grid;
     const MixSources waters = WaterfloodSources();
     MixCell cell{index, grid.analysis[index], SharesOf(percent), {}, 0.0};
     float* cur = currentAnalysis.values;
     BlendAnalysisValues(waters, cell.shares, cell.row);
+    if (std::isfinite(heldPressure)) cell.row[AnalysisElement::kPressure] = heldPressure;
     std::copy(cell.row + 1, cell.row + AnalysisElement::kCount, cur + 1);
     if (intoMix)
         std::copy(cell.row + 1, cell.row + AnalysisElement::kCount, waterfloodMix.values + 1);
@@ -281,4 +284,14 @@ void FinishMixCell(MixGridRun& run, MixCell& cell) {
         phosphateAdded = true;
     }
     StoreCorrosionRates(whatIfResults.grid.corrosion[cell.index]);
+}
+
+void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<void()>& compute) {
+    run.heldPressure = NAN;
+    compute();
+    (void)HoldUnderItsGases(unitCodes, whatIfResults.grid.analysis[index], [&](float pressure) {
+        run.heldPressure = pressure;
+        compute();
+    });
+    run.heldPressure = NAN;
 }
