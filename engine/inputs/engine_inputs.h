@@ -113,9 +113,9 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // (element 38), or the saturation pressure of water at its temperature where
 // that is higher.
 [[nodiscard]] double CalculationPressureAtm(const UnitCodes& units, const float* values);
-// Whether gases (atm) stand above a pressure (atm) by more than the rounding of
-// a pressure kept in the user's unit.
-[[nodiscard]] bool GasesStandAbove(double gasesAtm, double pressureAtm);
+// Whether gases (atm) stand above a pressure (atm) by more than `share` of it:
+// by default the rounding of a pressure kept in the user's unit.
+[[nodiscard]] bool GasesStandAbove(double gasesAtm, double pressureAtm, double share = 1.0e-4);
 // A pressure in atm in the user's pressure unit, as an analysis row keeps it.
 [[nodiscard]] float AtmInPressureUnit(const UnitCodes& units, double atm);
 

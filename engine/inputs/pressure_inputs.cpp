@@ -70,11 +70,8 @@ double CalculationPressureAtm(const UnitCodes& units, const float* values) {
            kAtmPerPsia;
 }
 
-bool GasesStandAbove(double gasesAtm, double pressureAtm) {
-    // Gases above the pressure by less than this share are the rounding of the
-    // pressure kept in the user's unit.
-    constexpr double kRounding = 1.0e-4;
-    return gasesAtm > pressureAtm * (1.0 + kRounding);
+bool GasesStandAbove(double gasesAtm, double pressureAtm, double share) {
+    return gasesAtm > pressureAtm * (1.0 + share);
 }
 
 float AtmInPressureUnit(const UnitCodes& units, double atm) {

@@ -20,6 +20,7 @@
 #include "input/records.h"
 #include "scenarios/frame/engine_port.h"
 #include "scenarios/frame/point_marks.h"
+#include "engine/inputs/engine_inputs.h"
 #include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/mixing/mixing_grid_steps.h"
 #include "scenarios/mixing/mixing_records.h"
@@ -202,6 +203,7 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     else
         RunMixMainPass();
     (void)KeepDosedMixPco2();
+    run.foundGasesAtm = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
     grid.bicarbonate[c] = SaturationResults[27];
     grid.carbonate[c] = SaturationResults[8];
     cur[AnalysisElement::kMAlkalinity] = grid.bicarbonate[c];
@@ -287,11 +289,16 @@ void FinishMixCell(MixGridRun& run, MixCell& cell) {
 }
 
 void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<void()>& compute) {
+    GridTable& grid = whatIfResults.grid;
     run.heldPressure = NAN;
     compute();
-    (void)HoldUnderItsGases(unitCodes, whatIfResults.grid.analysis[index], [&](float pressure) {
-        run.heldPressure = pressure;
-        compute();
-    });
+    const GasHold hold = HoldUnderItsGases(
+        unitCodes, CalculationPressureAtm(unitCodes, grid.analysis[index]), run.foundGasesAtm,
+        [&](float pressure) {
+            run.heldPressure = pressure;
+            compute();
+            return run.foundGasesAtm;
+        });
     run.heldPressure = NAN;
+    run.gasesUnheld[index] = hold.unheld;
 }

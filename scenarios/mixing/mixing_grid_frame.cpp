@@ -151,10 +151,11 @@ void EndMixGrid(MixGridRun& run) {
             ++marked;
             mixGridTables.gridDissolvedCO2[n] = mixGridTables.gridGraphDose[n] = kNotCalculated;
         }
-        for (int n = 0; n < kGridCells; ++n)
-            if (!GridCellNotCalculated(grid, n) &&
-                MarkGasesAboveItsPressure(unitCodes, grid.analysis[n], grid.corrosion[n]))
-                ++gasesMarked;
+        for (int n = 0; n < kGridCells; ++n) {
+            if (!run.gasesUnheld[n] || GridCellNotCalculated(grid, n)) continue;
+            MarkGases(grid.analysis[n], grid.corrosion[n], kCorrosionRowValues);
+            ++gasesMarked;
+        }
     }
 
     // The single-water profiles share engine tables with the grids, and the

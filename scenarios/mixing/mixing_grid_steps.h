@@ -41,6 +41,10 @@ struct MixGridRun {
     // The pressure (the user's unit) the cell being calculated is held at,
     // where its gases stand above the pressure its waters blend to; NaN: that.
     float heldPressure = NAN;
+    // The gases (atm) the last results pass of the cell found.
+    double foundGasesAtm = NAN;
+    // The cells whose gases no pressure held: they show them marked.
+    bool gasesUnheld[kGridCells] = {};
 };
 
 // The questions about the pH-control chemical over the graph pH range, the

@@ -7,6 +7,7 @@
 
 #include "common/index_code.h"
 #include "engine/carbonate/carbonate_records.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/records.h"
@@ -119,18 +120,21 @@ MixDoseCall PointDoseCall(float phosphate) {
 }
 
 // Sub-steps 7 to 14 of point k: main pass, corrosion, the point's tables and
-// the dose, repeated once when the dose adds phosphate.
-void FinishPoint(int k, double acidity, bool phFollowsTemperature, const ProgressClock& clock,
-                 int& totalSteps) {
+// the dose, repeated once when the dose adds phosphate. The gases (atm) its
+// last main pass found.
+double FinishPoint(int k, double acidity, bool phFollowsTemperature, const ProgressClock& clock,
+                   int& totalSteps) {
     float* row = mixProfileTables.mixChemistry[k];
     const float phosphate = PointPhosphate(k);
     const float* cur = currentAnalysis.values;
     bool phosphateRerun = false;
+    double gases = NAN;
     for (;;) {
         if (phFollowsTemperature)
             RunMixWhatIfPass();
         else
             RunMixMainPass();
+        gases = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
         if (KeepDosedMixPco2()) row[AnalysisElement::kPco2] = cur[AnalysisElement::kPco2];
         StoreCorrosionRates(mixProfileTables.mixCorrosion[k]);
         mixProfileTables.mixBufferCapacity[k] = cur[AnalysisElement::kConductivity];
@@ -171,6 +175,7 @@ void FinishPoint(int k, double acidity, bool phFollowsTemperature, const Progres
         ++totalSteps;
     }
     row[AnalysisElement::kPhosphate] = waterfloodMix.values[AnalysisElement::kPhosphate];
+    return gases;
 }
 
 // With "Correct pH for Temperature" and no pH control, a mix is its waters
@@ -207,8 +212,8 @@ OwnAlkalinities WatersOwnAlkalinities(const MixSources& waters) {
 }
 
 // Mix k from its blend to its dose, at `heldPressure` (the user's unit; NaN:
-// the pressure its waters blend to).
-void CalculateMix(int k, const MixSources& waters, const OwnAlkalinities& own,
+// the pressure its waters blend to). The gases (atm) it found.
+double CalculateMix(int k, const MixSources& waters, const OwnAlkalinities& own,
                   const ProgressClock& clock, int& totalSteps, float heldPressure) {
     float* row = mixProfileTables.mixChemistry[k];
     const MixShares shares = SharesOf(mixPercent[k]);
@@ -246,24 +251,30 @@ void CalculateMix(int k, const MixSources& waters, const OwnAlkalinities& own,
     mixProfileTables.mixAcidDose[k] = acidDemand;
     mixProfileTables.mixAlkaliDose[k] = alkaliDemand;
     ClearMixDoseTracking();
-    FinishPoint(k, acidity, own.follows, clock, totalSteps);
+    const double gases = FinishPoint(k, acidity, own.follows, clock, totalSteps);
     phBalanceSwitch = 0;  // the next point's first run keeps its own pH
+    return gases;
 }
 
-void RunWholeProfile(bool hasPhosphate) {
+// The whole profile; `unheld` takes the mixes whose gases no pressure held.
+void RunWholeProfile(bool hasPhosphate, bool (&unheld)[kMixPoints]) {
     const MixSources waters = WaterfloodSources();
     const OwnAlkalinities own = WatersOwnAlkalinities(waters);
     int totalSteps = kMixPoints;
     const ProgressClock clock = StartProgress();
     for (int k = 0; k < kMixPoints; ++k) {
-        CalculateMix(k, waters, own, clock, totalSteps, NAN);
-        // A mix whose gases (the pCO2 its pH control's dose leaves) stand
-        // above its pressure is at the pressure that holds them.
+        const double gases = CalculateMix(k, waters, own, clock, totalSteps, NAN);
+        // A mix whose found gases stand above its pressure is at the pressure
+        // that holds them.
         const int steps = totalSteps;
-        (void)HoldUnderItsGases(unitCodes, mixProfileTables.mixChemistry[k], [&](float pressure) {
-            totalSteps = steps;
-            CalculateMix(k, waters, own, clock, totalSteps, pressure);
-        });
+        unheld[k] = HoldUnderItsGases(
+                        unitCodes, CalculationPressureAtm(unitCodes, mixProfileTables.mixChemistry[k]),
+                        gases,
+                        [&](float pressure) {
+                            totalSteps = steps;
+                            return CalculateMix(k, waters, own, clock, totalSteps, pressure);
+                        })
+                        .unheld;
     }
     if (resultStatus.productSelected == 0 || ProductIsRecorded(mixDoseProduct))
         mixGridDosesDone = 0;
@@ -365,16 +376,18 @@ void CalcMixingProfile(win::HWND owner) {
     int marked = 0;
     int gasesMarked = 0;
     switch (ChooseMixProfileWork(state)) {
-        case MixProfileWork::kFullRun:
-            RunWholeProfile(hasPhosphate);
+        case MixProfileWork::kFullRun: {
+            bool unheld[kMixPoints] = {};
+            RunWholeProfile(hasPhosphate, unheld);
             marked = MarkMixesBeyondAnyWater();
-            for (int k = 0; k < kMixPoints; ++k)
-                if (!IsNotCalculated(mixProfileTables.mixResults[k][35]) &&
-                    MarkGasesAboveItsPressure(unitCodes, mixProfileTables.mixChemistry[k],
-                                              mixProfileTables.mixCorrosion[k],
-                                              kMixCorrosionSlots))
-                    ++gasesMarked;
+            for (int k = 0; k < kMixPoints; ++k) {
+                if (!unheld[k] || IsNotCalculated(mixProfileTables.mixResults[k][35])) continue;
+                MarkGases(mixProfileTables.mixChemistry[k], mixProfileTables.mixCorrosion[k],
+                          kMixCorrosionSlots);
+                ++gasesMarked;
+            }
             break;
+        }
         case MixProfileWork::kClearDoses:
             ClearDoses();
             break;

@@ -17,13 +17,13 @@
 #include "engine/saturation/results_records.h"
 #include "engine/speciation/speciation_records.h"
 #include "engine/inputs/unit_conversions.h"
-#include "engine/pipeline/gas_pressure.h"
 #include "engine/pipeline/water_pipeline.h"
 #include "engine/saturation/water_results_records.h"
 #include "input/records.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/driver_services.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/mixing/mixing_steps.h"
@@ -181,8 +181,8 @@ float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b, float
     return phosphateMgL;
 }
 
-// One results pass of the blend and what it files.
-void ResultsPass(MultiMixBlend& b) {
+// One results pass of the blend and what it files; the gases (atm) it found.
+double ResultsPass(MultiMixBlend& b) {
     float* w = currentAnalysis.values;
     SaturationResults[kBalanceSlot] = 0.0f;
     w[AE::kSpeciesGiven] = 1.0f;
@@ -197,6 +197,7 @@ void ResultsPass(MultiMixBlend& b) {
     if (ConductivityBeyondAnyWater(mixedWater.values[AE::kConductivity]))
         mixedWater.values[AE::kConductivity] = w[AE::kConductivity];
     mixedWater.values[AE::kPh] = w[AE::kPh];
+    return FoundGasesAtm(unitCodes, w, resultsCarbonate.pco2Atm);
 }
 
 void FileResults(MultiMixBlend& b) {
@@ -213,17 +214,19 @@ void FileResults(MultiMixBlend& b) {
 
 // The blend at `heldPressure` (the user's unit; NaN: the pressure the waters
 // mix to): mixing, pH control, then results passes with the dose until no
-// phosphate is to be added (at most one addition).
-void BlendAndDose(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
-                  const ProgressClock& clock, float heldPressure) {
+// phosphate is to be added (at most one addition). The gases (atm) its last
+// results pass found.
+double BlendAndDose(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
+                    const ProgressClock& clock, float heldPressure) {
     const float phosphateMgL = MakeBlend(call, m, b, heldPressure);
 
     b.blendDose = 0.0f;
     doseFigure = 0.0f;
     currentAnalysis.values[AE::kPh] = mixedWater.values[AE::kPh];
     bool phosphateAdded = false;
+    double gases = NAN;
     for (int repeats = 0;; ++repeats) {
-        ResultsPass(b);
+        gases = ResultsPass(b);
         // The work is done once the engine has run: the window shows it complete.
         const int p = call.waterCount + repeats;
         StepProgress(clock, 100 * (p + 1) / p, 1.0, 1.0);
@@ -242,31 +245,27 @@ void BlendAndDose(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
         currentAnalysis.values[AE::kPhosphate] += added;
         phosphateAdded = true;
     }
+    return gases;
 }
 
-// No gas stands over the blend at more than its pressure. The gases it shows
-// (the pCO2 its pH control's dose leaves, its sulfide's gas) may stand above
-// the pressure its waters mix to, as a water's found gases may: it is then at
-// the pressure that holds them, found by trials since they move with it, each
+// No gas stands over the blend at more than its pressure. The gases its
+// results pass finds (its CO2's and its sulfide's) may stand above the
+// pressure its waters mix to, as a water's found gases may: it is then at the
+// pressure that holds them, found by trials since they move with it, each
 // trial blending the waters again from the carbonate they left. Where no
 // pressure holds them it stays at its own and its pCO2 is marked as one no gas
 // gives.
 void BlendUnderItsGases(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
                         const ProgressClock& clock) {
     const CarbonateState carbonate = carbonateState;
-    BlendAndDose(call, m, b, clock, NAN);
-    const double startAtm = CalculationPressureAtm(unitCodes, mixedWater.values);
-    const double gases = GasesAtm(unitCodes, mixedWater.values);
-    if (!GasesStandAbove(gases, startAtm)) return;
-    auto gasesAt = [&](double atm) {
-        carbonateState = carbonate;
-        BlendAndDose(call, m, b, clock, AtmInPressureUnit(unitCodes, atm));
-        return GasesAtm(unitCodes, mixedWater.values);
-    };
-    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
-    carbonateState = carbonate;
-    BlendAndDose(call, m, b, clock, NAN);
-    mixedWater.values[AE::kPco2] = kNotCalculated;
+    const double gases = BlendAndDose(call, m, b, clock, NAN);
+    const GasHold hold = HoldUnderItsGases(
+        unitCodes, CalculationPressureAtm(unitCodes, mixedWater.values), gases,
+        [&](float pressure) {
+            carbonateState = carbonate;
+            return BlendAndDose(call, m, b, clock, pressure);
+        });
+    if (hold.unheld) mixedWater.values[AE::kPco2] = kNotCalculated;
 }
 
 // The whole blend and what it records of the product.

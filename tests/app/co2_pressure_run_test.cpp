@@ -711,7 +711,9 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
     // density 1.025, "Alkalinity 3000 as HCO3", HCl to pH 4.5 by a fixed H+
     // phase, 25 C at 1.82 atm): CO2(g) SI 0.239, 1.74 atm. Then the carbonated
     // water above (at its gases' 11.2 atm) with one of 2,500 mg/L of
-    // bicarbonate at pH 5.6 and 100 of H2S (at its 4.4 atm).
+    // bicarbonate at pH 5.6 and 100 of H2S (at its 4.4 atm). So are the mixes
+    // of the same two waters as the injection and formation waters (before:
+    // 14.7 psia beside 5.72 to 12.7 atm of CO2).
     Water bicarbonate = OwnWaters()[2];
     bicarbonate.ions["HCO3"] = 3000.0;
     Water lesser = OwnWaters()[2];
@@ -722,7 +724,10 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
     for (const auto& [first, second] : blends) {
         SCOPED_TRACE("a blend with " + first.first.name + " at pH " + std::to_string(first.second.ph));
         RunIn("dialog 84 click 377\ndialog 84 set 531 4.5\ndialog 84 click 543\n"
-              "dialog 84 set 550 4.5\ndialog 84 press 1\nmenu 1041\nanswer yes Last Analysis\n" +
+              "dialog 84 set 550 4.5\ndialog 84 press 1\nmenu 1041\n" +
+              WaterFields(first.first, first.second, 80) + "dialog 80 press 1\nmenu 1031\n" +
+              WaterFields(second.first, second.second, 80) + "dialog 80 press 1\nmenu 1032\n" +
+              "menu 1042\ntext DisplayCycledWater mix.txt\nanswer yes Last Analysis\n" +
               WaterFields(first.first, first.second, 115) +
               "dialog 115 set 492 50\ndialog 115 press 1\ndialog 115 next\ndialog 115 press 520\n" +
               WaterFields(second.first, second.second, 115) +
@@ -736,6 +741,15 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
         EXPECT_GE(gases, psia * 0.99) << blend;
         if (first.second.ph == 7.0) {
             EXPECT_NEAR(co2, 1.74, 0.06 * 1.74) << blend;
+        }
+        const std::string mix = Read("mix.txt");
+        EXPECT_EQ(ExpectNoGasAboveItsPressure(mix, "mixing profile"), 0) << mix;
+        const std::vector<double> at = PageRow(mix, "Pressure(");
+        const std::vector<double> mixCo2 = PageRow(mix, "pCO2(");
+        const std::vector<double> mixH2s = PageRow(mix, "pH2S(");
+        for (size_t k = 0; k < std::min({at.size(), mixCo2.size(), mixH2s.size()}); ++k) {
+            EXPECT_GT(at[k], 14.7 * 1.001) << "mix " << k << "\n" << mix;
+            EXPECT_GE((mixCo2[k] + mixH2s[k]) * 14.696, at[k] * 0.99) << "mix " << k << "\n" << mix;
         }
     }
 }
