@@ -109,6 +109,15 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 // atm; NaN where either is no figure (the engine's mark of a gas no pressure
 // gives).
 [[nodiscard]] double GasesAtm(const UnitCodes& units, const float* values);
+// The pressure (atm) a water of an analysis row is calculated at: its own
+// (element 38), or the saturation pressure of water at its temperature where
+// that is higher.
+[[nodiscard]] double CalculationPressureAtm(const UnitCodes& units, const float* values);
+// Whether gases (atm) stand above a pressure (atm) by more than `share` of it:
+// by default the rounding of a pressure kept in the user's unit.
+[[nodiscard]] bool GasesStandAbove(double gasesAtm, double pressureAtm, double share = 1.0e-4);
+// A pressure in atm in the user's pressure unit, as an analysis row keeps it.
+[[nodiscard]] float AtmInPressureUnit(const UnitCodes& units, double atm);
 
 // Whether a water at `pressure` (element 38, in the user's unit) and `temperature`
 // (element 15) stands at no more than the saturation pressure of water there: a

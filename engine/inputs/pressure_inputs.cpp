@@ -62,3 +62,18 @@ double GasesAtm(const UnitCodes& units, const float* values) {
     const double sum = std::max(co2, 0.0) + std::max(h2s, 0.0);
     return std::isfinite(sum) && sum < kMostGasAtm ? sum : NAN;
 }
+
+double CalculationPressureAtm(const UnitCodes& units, const float* values) {
+    const double psia =
+        PressureToPsia(values[AnalysisElement::kPressure], units.code[UnitItem::kPressure]);
+    return std::max(psia, SaturationPsia(values[AnalysisElement::kTemperature], units)) *
+           kAtmPerPsia;
+}
+
+bool GasesStandAbove(double gasesAtm, double pressureAtm, double share) {
+    return gasesAtm > pressureAtm * (1.0 + share);
+}
+
+float AtmInPressureUnit(const UnitCodes& units, double atm) {
+    return ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, units.code[UnitItem::kPressure]));
+}

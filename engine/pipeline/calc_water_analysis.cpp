@@ -479,22 +479,14 @@ void FullCalculationAtItsPressure(PipelineRun& run) {
 // by trials since its gases move with its pressure. Where no pressure holds
 // them it stays at its own and its pCO2 is marked as one no gas gives.
 void HoldItsGasesUnderItsPressure(PipelineRun& run) {
-    // Gases above the pressure by less than this share are the rounding of the
-    // pressure kept in the user's unit.
-    constexpr double kRounding = 1.0e-4;
     float* stored = run.water.analysis->values;
     const float* v = currentAnalysis.values;
-    const unsigned code = unitCodes.code[UnitItem::kPressure];
-    const double startAtm =
-        std::max(PressureToPsia(v[AnalysisElement::kPressure], code),
-                 SaturationPsia(v[AnalysisElement::kTemperature], unitCodes)) *
-        kAtmPerPsia;
+    const double startAtm = CalculationPressureAtm(unitCodes, v);
     const double gases = GasesAtm(unitCodes, v);
-    if (!(gases > startAtm * (1.0 + kRounding))) return;
+    if (!GasesStandAbove(gases, startAtm)) return;
     const float typed = stored[AnalysisElement::kPressure];
     auto gasesAt = [&](double atm) {
-        stored[AnalysisElement::kPressure] =
-            ClampToFloat(PsiaToPressureUnit(atm / kAtmPerPsia, code));
+        stored[AnalysisElement::kPressure] = AtmInPressureUnit(unitCodes, atm);
         FullCalculationAtItsPressure(run);
         return GasesAtm(unitCodes, currentAnalysis.values);
     };

@@ -12,6 +12,7 @@
 #include "engine/pipeline/numbers/clamp_to_float.h"
 #include "engine/speciation/speciation_records.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/point_marks.h"
 
 namespace {
 namespace AE = AnalysisElement;
@@ -154,6 +155,12 @@ void ComputeCorrosionRow(const DriverContext& c, const float (&analysis)[kResult
                          const float (&results)[kResultRowValues],
                          float (&row)[kCorrosionRowValues]) {
     static_assert(kResultRowValues == AE::kCount && kResultRowValues == kSaturationResultCount);
+    // A point whose gases were marked (they stood above its pressure) has no
+    // rate that follows them.
+    if (IsNotCalculated(analysis[AE::kPco2]) && IsNotCalculated(analysis[AE::kPH2S])) {
+        MarkNotCalculated(row, kCorrosionRowValues);
+        return;
+    }
     const CorrosionInputs in{results, analysis, c.units};
     const double t = analysis[AE::kTemperature];
     const double ph = analysis[AE::kPh];

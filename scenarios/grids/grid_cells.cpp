@@ -4,10 +4,12 @@
 // the corrosion rates and, with a product, the inhibitor dose, with one more
 // main pass when the dose adds phosphate.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
 #include "scenarios/grids/grid_family.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_steps.h"
 
 namespace {
@@ -36,6 +38,7 @@ void SetUpCell(GridRun& run, int i, int j, int n) {
     CopySurfaceForPoint(c);
     w[AE::kReportingMode] = static_cast<float>(c.units.reportingMode);
     w[AE::kTemperature] = run.temperatures[j];
+    if (std::isfinite(run.heldPressure)) w[AE::kPressure] = run.heldPressure;
     if (pressureGrid) {
         w[AE::kPressure] = run.rows[i];
         w[AE::kPco2] = PointPco2(c, run.rows[i]);
@@ -142,6 +145,59 @@ void DoseCell(GridRun& run, int j, int n, double phosphateMgL) {
     ComputeCorrosionRow(c, c.doseAnalysis.analysis, c.doseAnalysis.results, g.corrosion[n]);
 }
 
+// What every cell of a run shares.
+struct CellCalculation {
+    bool selected;
+    const ProgressClock& clock;
+};
+
+// Cell n (row i, column j) from its set-up to its dose.
+void CalculateCell(GridRun& run, int i, int j, int n, const CellCalculation& p) {
+    DriverContext& c = run.c;
+    SetUpCell(run, i, j, n);
+    // A cell of a pCO2 row its chemical cannot bring to the target is
+    // the cell without control.
+    const uint16_t method = HoldOffControl(c, run.gasControl);
+    const double phosphateMgL = PhosphateMgL(c);
+    // A cell its chemical brought to the target is the water the dose
+    // made, its passes holding its total carbonate as the pH grid's
+    // cell at that pH does, not the alkalinity a pass under its gas
+    // holds (seen failing: a water at pH 4.06 and 313 F acidified to
+    // 3.66 in the cells above 343 F held its alkalinity there with
+    // 170,000 mg/L of CO2, and was marked as no water). That total is
+    // the cell's own under its gas (see the pCO2 profile).
+    const uint16_t varyPco2 = c.engine.options.varyPco2;
+    if (run.gasControl.dosed) c.engine.options.varyPco2 = 0;
+    const DosedPointCarbonate ownCarbonate(c, run.gasControl);
+    RunGivenSpeciesPass(c, PassMode::kWhatIf,
+                        run.variable == GridVariable::kPressure ? 1 : 0,
+                        SolverAnswers::kReplaced);
+    // A cell under its gas and not dosed takes no dose to settle; a
+    // dosed one settles it from the pH its gas gave it.
+    if (run.gasControl.dosed)
+        SettlePointDose(c, run.gasControl.startPh, run.grid.analysis[n][AE::kPh],
+                        run.grid.acidDose[n], run.grid.alkaliDose[n]);
+    else if (c.engine.options.varyPco2 == 0 || run.variable == GridVariable::kPressure)
+        SettlePointDose(c, run.grid.analysis[n][AE::kPh], run.grid.acidDose[n],
+                        run.grid.alkaliDose[n]);
+    ClearDoseState(c.doseLimits);
+    for (;;) {
+        MainCellPass(run, i, n, p.clock);
+        if (!p.selected) break;
+        DoseCell(run, j, n, phosphateMgL);
+        if (!AddPhosphateOfDose(c, run.doseInputs)) break;
+    }
+    c.engine.options.varyPco2 = varyPco2;
+    if (p.selected) {
+        c.tables.tempProfile.doseDone = 0;
+        c.tables.phProfile.doseDone = 0;
+        run.grid.doseDone = 1;
+        RecordProductName(run.product, run.grid.lastProductName);
+        run.grid.gridResidenceTimeAtLastRun = c.surfaceResidenceTime;
+    }
+    c.engine.control.phControlMethod = method;
+}
+
 }  // namespace
 
 float GridCellPco2(const GridRun& run, int row) {
@@ -159,48 +215,20 @@ void RunGridCells(GridRun& run) {
     for (int i = 0; i < kGridAxisPoints; ++i) {
         for (int j = 0; j < kGridAxisPoints; ++j) {
             const int n = kGridAxisPoints * i + j;
-            SetUpCell(run, i, j, n);
-            // A cell of a pCO2 row its chemical cannot bring to the target is
-            // the cell without control.
-            const uint16_t method = HoldOffControl(c, run.gasControl);
-            const double phosphateMgL = PhosphateMgL(c);
-            // A cell its chemical brought to the target is the water the dose
-            // made, its passes holding its total carbonate as the pH grid's
-            // cell at that pH does, not the alkalinity a pass under its gas
-            // holds (seen failing: a water at pH 4.06 and 313 F acidified to
-            // 3.66 in the cells above 343 F held its alkalinity there with
-            // 170,000 mg/L of CO2, and was marked as no water). That total is
-            // the cell's own under its gas (see the pCO2 profile).
-            const uint16_t varyPco2 = c.engine.options.varyPco2;
-            if (run.gasControl.dosed) c.engine.options.varyPco2 = 0;
-            const DosedPointCarbonate ownCarbonate(c, run.gasControl);
-            RunGivenSpeciesPass(c, PassMode::kWhatIf,
-                                run.variable == GridVariable::kPressure ? 1 : 0,
-                                SolverAnswers::kReplaced);
-            // A cell under its gas and not dosed takes no dose to settle; a
-            // dosed one settles it from the pH its gas gave it.
-            if (run.gasControl.dosed)
-                SettlePointDose(c, run.gasControl.startPh, run.grid.analysis[n][AE::kPh],
-                                run.grid.acidDose[n], run.grid.alkaliDose[n]);
-            else if (c.engine.options.varyPco2 == 0 || run.variable == GridVariable::kPressure)
-                SettlePointDose(c, run.grid.analysis[n][AE::kPh], run.grid.acidDose[n],
-                                run.grid.alkaliDose[n]);
-            ClearDoseState(c.doseLimits);
-            for (;;) {
-                MainCellPass(run, i, n, clock);
-                if (!selected) break;
-                DoseCell(run, j, n, phosphateMgL);
-                if (!AddPhosphateOfDose(c, run.doseInputs)) break;
-            }
-            c.engine.options.varyPco2 = varyPco2;
-            if (selected) {
-                c.tables.tempProfile.doseDone = 0;
-                c.tables.phProfile.doseDone = 0;
-                run.grid.doseDone = 1;
-                RecordProductName(run.product, run.grid.lastProductName);
-                run.grid.gridResidenceTimeAtLastRun = c.surfaceResidenceTime;
-            }
-            c.engine.control.phControlMethod = method;
+            const CellCalculation cell{selected, clock};
+            // Each trial of a cell held under its gases starts where the cell did.
+            const WaterAnalysis start = c.current;
+            run.heldPressure = NAN;
+            CalculateCell(run, i, j, n, cell);
+            // A cell of the pressure grid is at the pressure of its row: its
+            // gases are marked after the run where they stand above it.
+            if (run.variable != GridVariable::kPressure)
+                (void)HoldUnderItsGases(c.units.units, run.grid.analysis[n], [&](float pressure) {
+                    c.current = start;
+                    run.heldPressure = pressure;
+                    CalculateCell(run, i, j, n, cell);
+                });
+            run.heldPressure = NAN;
         }
     }
     EndProgress();

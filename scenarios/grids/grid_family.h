@@ -3,6 +3,8 @@
 // columns the temperature points.
 #pragma once
 
+#include <cmath>
+
 #include "scenarios/frame/driver_context.h"
 #include "scenarios/frame/gas_point_control.h"
 
@@ -17,6 +19,9 @@ struct GridRun {
     ProductName product;
     DoseContext doseInputs;        // the dose parameter block, cleared once per run
     GasPointControl gasControl{};  // the pH control of the cell being set up under its gas
+    // The pressure (the user's unit) the cell being calculated is held at,
+    // where its gases stand above its own; NaN: its own.
+    float heldPressure = NAN;
 };
 
 void RunGrid(DriverContext& c, GridVariable variable, uint16_t graphCode);

@@ -9,6 +9,7 @@
 #include "engine/carbonate/carbonate_species.h"
 #include "engine/workspace/inputs_key.h"
 #include "scenarios/frame/driver_services.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/grids/grid_family.h"
 #include "scenarios/frame/driver_end_step.h"
@@ -91,6 +92,7 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
     std::memcpy(run.rows, rows, sizeof rows);
     std::memcpy(run.temperatures, temperatures, sizeof temperatures);
     int marked = 0;
+    int gasesMarked = 0;
     if (choice == RunChoice::kWhole) {
         RunGridCells(run);
         // Cells no water can be are marked as not calculated, each by the CO2
@@ -102,6 +104,10 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
             if (MarkGridCellIfBeyond(grid, n, grid.analysis[n][AE::kAcidity],
                                      {units[UnitItem::kPressure], units[UnitItem::kGasCo2]}, given))
                 ++marked;
+        for (int n = 0; n < kGridCells; ++n)
+            if (!GridCellNotCalculated(grid, n) &&
+                MarkGasesAboveItsPressure(c.units.units, grid.analysis[n], grid.corrosion[n]))
+                ++gasesMarked;
     } else if (choice == RunChoice::kDoseOnly) {
         RunGridDosePass(run);
     }
@@ -115,6 +121,7 @@ void RunGrid(DriverContext& c, GridVariable v, uint16_t graphCode) {
     NoteResultComputed(table);
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kGridCells);
+    TellGasesMarked(c.owner, gasesMarked, kGridCells);
 }
 
 void CalcGridpHTemp(uint16_t graphCode) {

@@ -122,7 +122,8 @@ void StartFromGasWater(const CellGasWater& gas) {
 void GeneralCell(MixGridRun& run, int i, int j) {
     GridTable& grid = whatIfResults.grid;
     float* cur = currentAnalysis.values;
-    MixCell cell = BlendCell(7 * i + j, CellPercent(run, i, j), kGeneralCarbonateWeight, true);
+    MixCell cell = BlendCell(7 * i + j, CellPercent(run, i, j), kGeneralCarbonateWeight, true,
+                             run.heldPressure);
     grid.acidDose[cell.index] = 0.0f;
     grid.alkaliDose[cell.index] = 0.0f;
     const float v = grid.phAxis[i];
@@ -249,7 +250,8 @@ void CalcMixGridAll(uint16_t gridCode) {
     if (run.computeCells) {
         StartMixGridCells(run);
         for (int i = 0; i < kMixAxisPoints; ++i)
-            for (int j = 0; j < kMixAxisPoints; ++j) GeneralCell(run, i, j);
+            for (int j = 0; j < kMixAxisPoints; ++j)
+                ComputeCellUnderItsGases(run, 7 * i + j, [&] { GeneralCell(run, i, j); });
     }
     EndMixGrid(run);
 }

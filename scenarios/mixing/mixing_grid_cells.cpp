@@ -20,6 +20,8 @@
 #include "input/records.h"
 #include "scenarios/frame/engine_port.h"
 #include "scenarios/frame/point_marks.h"
+#include "engine/inputs/engine_inputs.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/mixing/mixing_grid_steps.h"
 #include "scenarios/mixing/mixing_records.h"
 #include "scenarios/mixing/mixing_steps.h"
@@ -34,12 +36,14 @@ void StepCellProgress(const ProgressClock& clock, double done) {
 
 }  // namespace
 
-MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix) {
+MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix,
+                  float heldPressure) {
     GridTable& grid = whatIfResults.grid;
     const MixSources waters = WaterfloodSources();
     MixCell cell{index, grid.analysis[index], SharesOf(percent), {}, 0.0};
     float* cur = currentAnalysis.values;
     BlendAnalysisValues(waters, cell.shares, cell.row);
+    if (std::isfinite(heldPressure)) cell.row[AnalysisElement::kPressure] = heldPressure;
     std::copy(cell.row + 1, cell.row + AnalysisElement::kCount, cur + 1);
     if (intoMix)
         std::copy(cell.row + 1, cell.row + AnalysisElement::kCount, waterfloodMix.values + 1);
@@ -199,6 +203,7 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     else
         RunMixMainPass();
     (void)KeepDosedMixPco2();
+    run.foundGasesAtm = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
     grid.bicarbonate[c] = SaturationResults[27];
     grid.carbonate[c] = SaturationResults[8];
     cur[AnalysisElement::kMAlkalinity] = grid.bicarbonate[c];
@@ -281,4 +286,19 @@ void FinishMixCell(MixGridRun& run, MixCell& cell) {
         phosphateAdded = true;
     }
     StoreCorrosionRates(whatIfResults.grid.corrosion[cell.index]);
+}
+
+void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<void()>& compute) {
+    GridTable& grid = whatIfResults.grid;
+    run.heldPressure = NAN;
+    compute();
+    const GasHold hold = HoldUnderItsGases(
+        unitCodes, CalculationPressureAtm(unitCodes, grid.analysis[index]), run.foundGasesAtm,
+        [&](float pressure) {
+            run.heldPressure = pressure;
+            compute();
+            return run.foundGasesAtm;
+        });
+    run.heldPressure = NAN;
+    run.gasesUnheld[index] = hold.unheld;
 }

@@ -13,6 +13,7 @@
 #include "graphs/records.h"
 #include "input/records.h"
 #include "scenarios/frame/driver_services.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/mixing/mixing_dose.h"
 #include "scenarios/mixing/mixing_grid_steps.h"
@@ -136,6 +137,7 @@ void EndMixGrid(MixGridRun& run) {
     // Cells no water can be are marked as not calculated (after the dose
     // graph's doses, which they then show none of).
     int marked = 0;
+    int gasesMarked = 0;
     if (run.computeCells) {
         const PointUnits units{unitCodes.code[UnitItem::kPressure],
                                unitCodes.code[UnitItem::kGasCo2]};
@@ -148,6 +150,11 @@ void EndMixGrid(MixGridRun& run) {
                 continue;
             ++marked;
             mixGridTables.gridDissolvedCO2[n] = mixGridTables.gridGraphDose[n] = kNotCalculated;
+        }
+        for (int n = 0; n < kGridCells; ++n) {
+            if (!run.gasesUnheld[n] || GridCellNotCalculated(grid, n)) continue;
+            MarkGases(grid.analysis[n], grid.corrosion[n], kCorrosionRowValues);
+            ++gasesMarked;
         }
     }
 
@@ -165,4 +172,5 @@ void EndMixGrid(MixGridRun& run) {
     NoteResultComputed(ResultTable::kMixGrid0 + run.doneIndex);
     TellPhTargetOutOfReach(mainWindowState.mainWindow);
     TellPointsNotCalculated(mainWindowState.mainWindow, marked, kGridCells);
+    TellGasesMarked(mainWindowState.mainWindow, gasesMarked, kGridCells);
 }

@@ -48,7 +48,8 @@ void RatioCell(MixGridRun& run, int i, int j, const RatioVariant& variant,
                const float (&phTargets)[kMixAxisPoints]) {
     GridTable& grid = whatIfResults.grid;
     float* cur = currentAnalysis.values;
-    MixCell cell = BlendCell(7 * i + j, run.percentAxis[i], kRatioCarbonateWeight, false);
+    MixCell cell = BlendCell(7 * i + j, run.percentAxis[i], kRatioCarbonateWeight, false,
+                             run.heldPressure);
     const float ph = RatioCellPh(cell);
     cur[AnalysisElement::kPh] = ph;
     cell.row[AnalysisElement::kPh] = ph;
@@ -96,7 +97,9 @@ void RunRatioGrid(const RatioVariant& variant) {
     if (run.computeCells) {
         StartMixGridCells(run);
         for (int i = 0; i < kMixAxisPoints; ++i)
-            for (int j = 0; j < kMixAxisPoints; ++j) RatioCell(run, i, j, variant, phTargets);
+            for (int j = 0; j < kMixAxisPoints; ++j)
+                ComputeCellUnderItsGases(run, 7 * i + j,
+                                         [&] { RatioCell(run, i, j, variant, phTargets); });
     }
     EndMixGrid(run);
 }

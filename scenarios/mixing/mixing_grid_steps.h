@@ -4,6 +4,9 @@
 // one cell, and the bookkeeping of the product and the done flags at the end.
 #pragma once
 
+#include <cmath>
+#include <functional>
+
 #include <cstdint>
 
 #include "scenarios/frame/driver_frame.h"
@@ -35,6 +38,13 @@ struct MixGridRun {
     float percentAxis[kMixAxisPoints];
     ProgressClock clock;
     DriverSettingsBackup saved;
+    // The pressure (the user's unit) the cell being calculated is held at,
+    // where its gases stand above the pressure its waters blend to; NaN: that.
+    float heldPressure = NAN;
+    // The gases (atm) the last results pass of the cell found.
+    double foundGasesAtm = NAN;
+    // The cells whose gases no pressure held: they show them marked.
+    bool gasesUnheld[kGridCells] = {};
 };
 
 // The questions about the pH-control chemical over the graph pH range, the
@@ -71,7 +81,9 @@ struct MixCell {
 // carbonate (14, 30) and dissolved CO2 (43), total carbonate (33) and
 // alkalinity (31) with the carbonate weight given, and the engine's carbonate
 // inputs with the hydrogen-ion activity of the blend.
-MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix);
+// `heldPressure`: the cell's pressure (the user's unit), NaN for the blended.
+MixCell BlendCell(int index, float percent, double carbonateWeight, bool intoMix,
+                  float heldPressure);
 
 // The pH of the blend from its acidity and alkalinity by the carbonate solver
 // with the blended constants, started from `startPh`.
@@ -103,3 +115,8 @@ void KeepCellAtTargetPh(MixCell& cell, float targetPh);
 // Steps 5 to 8 of a cell: progress, the results pass (repeated once when the
 // dose adds phosphate), the cell's tables, the dose and the corrosion rates.
 void FinishMixCell(MixGridRun& run, MixCell& cell);
+
+// Cell `index` by `compute`, and again at the pressure that holds its gases
+// (the pCO2 of its row, or that its pH control's dose leaves) where they stand
+// above the pressure its waters blend to.
+void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<void()>& compute);

@@ -7,6 +7,7 @@
 
 #include "common/index_code.h"
 #include "engine/carbonate/carbonate_records.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/pipeline_records.h"
 #include "engine/records.h"
@@ -19,6 +20,7 @@
 #include "input/records.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/mixing/mixing.h"
 #include "scenarios/mixing/mixing_axis.h"
@@ -38,10 +40,12 @@ EngineSettings LiveEngineSettings() {
 
 // Steps 1 and 2 of a point: the blend and everything the first engine run is
 // given. Returns the point's total acidity (eq/L).
-double PreparePoint(int k, const MixShares& s, const MixSources& waters) {
+double PreparePoint(int k, const MixShares& s, const MixSources& waters,
+                    float heldPressure = NAN) {
     float* row = mixProfileTables.mixChemistry[k];
     float* cur = currentAnalysis.values;
     BlendAnalysisValues(waters, s, waterfloodMix.values);
+    if (std::isfinite(heldPressure)) waterfloodMix.values[AnalysisElement::kPressure] = heldPressure;
     std::copy(waterfloodMix.values + 1, waterfloodMix.values + AnalysisElement::kCount, cur + 1);
     std::copy(waterfloodMix.values + 1, waterfloodMix.values + AnalysisElement::kCount, row + 1);
 
@@ -116,18 +120,21 @@ MixDoseCall PointDoseCall(float phosphate) {
 }
 
 // Sub-steps 7 to 14 of point k: main pass, corrosion, the point's tables and
-// the dose, repeated once when the dose adds phosphate.
-void FinishPoint(int k, double acidity, bool phFollowsTemperature, const ProgressClock& clock,
-                 int& totalSteps) {
+// the dose, repeated once when the dose adds phosphate. The gases (atm) its
+// last main pass found.
+double FinishPoint(int k, double acidity, bool phFollowsTemperature, const ProgressClock& clock,
+                   int& totalSteps) {
     float* row = mixProfileTables.mixChemistry[k];
     const float phosphate = PointPhosphate(k);
     const float* cur = currentAnalysis.values;
     bool phosphateRerun = false;
+    double gases = NAN;
     for (;;) {
         if (phFollowsTemperature)
             RunMixWhatIfPass();
         else
             RunMixMainPass();
+        gases = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
         if (KeepDosedMixPco2()) row[AnalysisElement::kPco2] = cur[AnalysisElement::kPco2];
         StoreCorrosionRates(mixProfileTables.mixCorrosion[k]);
         mixProfileTables.mixBufferCapacity[k] = cur[AnalysisElement::kConductivity];
@@ -168,6 +175,7 @@ void FinishPoint(int k, double acidity, bool phFollowsTemperature, const Progres
         ++totalSteps;
     }
     row[AnalysisElement::kPhosphate] = waterfloodMix.values[AnalysisElement::kPhosphate];
+    return gases;
 }
 
 // With "Correct pH for Temperature" and no pH control, a mix is its waters
@@ -203,50 +211,70 @@ OwnAlkalinities WatersOwnAlkalinities(const MixSources& waters) {
     return own;
 }
 
-void RunWholeProfile(bool hasPhosphate) {
+// Mix k from its blend to its dose, at `heldPressure` (the user's unit; NaN:
+// the pressure its waters blend to). The gases (atm) it found.
+double CalculateMix(int k, const MixSources& waters, const OwnAlkalinities& own,
+                  const ProgressClock& clock, int& totalSteps, float heldPressure) {
+    float* row = mixProfileTables.mixChemistry[k];
+    const MixShares shares = SharesOf(mixPercent[k]);
+    const double acidity = PreparePoint(k, shares, waters, heldPressure);
+
+    RunFirstMixPass();  // at 25 degrees C
+    float* cur = currentAnalysis.values;
+    cur[AnalysisElement::kTemperature] = row[AnalysisElement::kTemperature];
+    if (own.follows) {
+        const MixShares m = MassShares(waters, shares);
+        phBalanceSwitch = 1;
+        referenceAlkalinity = referenceCarbonate.alkalinityCopy =
+            m.f * own.injection + m.g * own.formation;
+    }
+    row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
+    waterfloodMix.values[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
+    acidDemand = 0.0f;
+    alkaliDemand = 0.0f;
+    // A mix the chemicals cannot bring to the target keeps its own pH.
+    if (phControlSettings.phControlMethod != PhControlMethod::kNone &&
+        !PhTargetOutOfReach(phControlSettings, cur[AnalysisElement::kPh],
+                            phControlSettings.targetPh)) {
+        const float target = phControlSettings.targetPh;
+        const bool settles = SettlesPhDoses();
+        const bool blend = BlendsTwoWaters(waters, shares);
+        const SpeciatedCarbonate mix = settles ? MixCarbonate(blend) : SpeciatedCarbonate{};
+        AdjustMixPh(target);
+        if (settles) SplitAdjustedCarbonate(mix, target);
+        cur[AnalysisElement::kPh] = target;
+        row[AnalysisElement::kPh] = target;
+        HandAdjustedCarbonate();
+        if (settles) SettleMixDose(mix, target, blend);
+        KeepAdjustedElements(cur, row);
+    }
+    mixProfileTables.mixAcidDose[k] = acidDemand;
+    mixProfileTables.mixAlkaliDose[k] = alkaliDemand;
+    ClearMixDoseTracking();
+    const double gases = FinishPoint(k, acidity, own.follows, clock, totalSteps);
+    phBalanceSwitch = 0;  // the next point's first run keeps its own pH
+    return gases;
+}
+
+// The whole profile; `unheld` takes the mixes whose gases no pressure held.
+void RunWholeProfile(bool hasPhosphate, bool (&unheld)[kMixPoints]) {
     const MixSources waters = WaterfloodSources();
     const OwnAlkalinities own = WatersOwnAlkalinities(waters);
     int totalSteps = kMixPoints;
     const ProgressClock clock = StartProgress();
     for (int k = 0; k < kMixPoints; ++k) {
-        float* row = mixProfileTables.mixChemistry[k];
-        const MixShares shares = SharesOf(mixPercent[k]);
-        const double acidity = PreparePoint(k, shares, waters);
-
-        RunFirstMixPass();  // at 25 degrees C
-        float* cur = currentAnalysis.values;
-        cur[AnalysisElement::kTemperature] = row[AnalysisElement::kTemperature];
-        if (own.follows) {
-            const MixShares m = MassShares(waters, shares);
-            phBalanceSwitch = 1;
-            referenceAlkalinity = referenceCarbonate.alkalinityCopy =
-                m.f * own.injection + m.g * own.formation;
-        }
-        row[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
-        waterfloodMix.values[AnalysisElement::kPh] = cur[AnalysisElement::kPh];
-        acidDemand = 0.0f;
-        alkaliDemand = 0.0f;
-        // A mix the chemicals cannot bring to the target keeps its own pH.
-        if (phControlSettings.phControlMethod != PhControlMethod::kNone &&
-            !PhTargetOutOfReach(phControlSettings, cur[AnalysisElement::kPh],
-                                phControlSettings.targetPh)) {
-            const float target = phControlSettings.targetPh;
-            const bool settles = SettlesPhDoses();
-            const bool blend = BlendsTwoWaters(waters, shares);
-            const SpeciatedCarbonate mix = settles ? MixCarbonate(blend) : SpeciatedCarbonate{};
-            AdjustMixPh(target);
-            if (settles) SplitAdjustedCarbonate(mix, target);
-            cur[AnalysisElement::kPh] = target;
-            row[AnalysisElement::kPh] = target;
-            HandAdjustedCarbonate();
-            if (settles) SettleMixDose(mix, target, blend);
-            KeepAdjustedElements(cur, row);
-        }
-        mixProfileTables.mixAcidDose[k] = acidDemand;
-        mixProfileTables.mixAlkaliDose[k] = alkaliDemand;
-        ClearMixDoseTracking();
-        FinishPoint(k, acidity, own.follows, clock, totalSteps);
-        phBalanceSwitch = 0;  // the next point's first run keeps its own pH
+        const double gases = CalculateMix(k, waters, own, clock, totalSteps, NAN);
+        // A mix whose found gases stand above its pressure is at the pressure
+        // that holds them.
+        const int steps = totalSteps;
+        unheld[k] = HoldUnderItsGases(
+                        unitCodes, CalculationPressureAtm(unitCodes, mixProfileTables.mixChemistry[k]),
+                        gases,
+                        [&](float pressure) {
+                            totalSteps = steps;
+                            return CalculateMix(k, waters, own, clock, totalSteps, pressure);
+                        })
+                        .unheld;
     }
     if (resultStatus.productSelected == 0 || ProductIsRecorded(mixDoseProduct))
         mixGridDosesDone = 0;
@@ -346,11 +374,20 @@ void CalcMixingProfile(win::HWND owner) {
         mixPhosphateProduct != 0,          mixDosesDone != 0,
         ProductIsRecorded(mixDoseProduct), resultStatus.productSelected != 0};
     int marked = 0;
+    int gasesMarked = 0;
     switch (ChooseMixProfileWork(state)) {
-        case MixProfileWork::kFullRun:
-            RunWholeProfile(hasPhosphate);
+        case MixProfileWork::kFullRun: {
+            bool unheld[kMixPoints] = {};
+            RunWholeProfile(hasPhosphate, unheld);
             marked = MarkMixesBeyondAnyWater();
+            for (int k = 0; k < kMixPoints; ++k) {
+                if (!unheld[k] || IsNotCalculated(mixProfileTables.mixResults[k][35])) continue;
+                MarkGases(mixProfileTables.mixChemistry[k], mixProfileTables.mixCorrosion[k],
+                          kMixCorrosionSlots);
+                ++gasesMarked;
+            }
             break;
+        }
         case MixProfileWork::kClearDoses:
             ClearDoses();
             break;
@@ -363,4 +400,5 @@ void CalcMixingProfile(win::HWND owner) {
     FinishProfile(saved);
     TellPhTargetOutOfReach(owner);
     TellPointsNotCalculated(owner, marked, kMixPoints);
+    TellGasesMarked(owner, gasesMarked, kMixPoints);
 }

@@ -3,12 +3,14 @@
 // and the common end.
 #include "scenarios/multimix/multimix.h"
 
+#include <cmath>
 #include <cstring>
 
 #include <initializer_list>
 
 #include "engine/carbonate/carbonate_records.h"
 #include "engine/dose/dose_records.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/carbonate/ph_adjustment.h"
 #include "engine/records.h"
@@ -21,6 +23,7 @@
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/driver_services.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/mixing/mixing_steps.h"
@@ -116,7 +119,7 @@ bool BlendsTwoWaters(const MultiMixState& m, const BlendCall& call) {
 // Mixes the waters, sets the blend's carbonate system and runs the engine on it
 // at the reference temperature; then brings it to the target pH. Returns the
 // blend's phosphate (mg/L as PO4) before any dose.
-float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
+float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b, float heldPressure) {
     for (int j = 0; j < call.waterCount; ++j) m.weightPercent[j] = call.weights.percent[j];
     ClearBlendedCarbonate(carbonateState, referenceOutputs.acidity);
     const BlendSources sources{m, CarbonateSnapshot.multiMix, call.weights, call.waterCount};
@@ -129,6 +132,8 @@ float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
                                dissolvedCO2Copy};
     const BlendSums sums = BlendWaters(sources, reportingMode, targets);
     SetBlendCarbonateSystem(sums, carbonateState.kw, mixedWater, currentAnalysis);
+    if (std::isfinite(heldPressure))
+        mixedWater.values[AE::kPressure] = currentAnalysis.values[AE::kPressure] = heldPressure;
     const float blendPh = mixedWater.values[AE::kPh];
 
     float* w = currentAnalysis.values;
@@ -176,8 +181,8 @@ float MakeBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
     return phosphateMgL;
 }
 
-// One results pass of the blend and what it files.
-void ResultsPass(MultiMixBlend& b) {
+// One results pass of the blend and what it files; the gases (atm) it found.
+double ResultsPass(MultiMixBlend& b) {
     float* w = currentAnalysis.values;
     SaturationResults[kBalanceSlot] = 0.0f;
     w[AE::kSpeciesGiven] = 1.0f;
@@ -192,6 +197,7 @@ void ResultsPass(MultiMixBlend& b) {
     if (ConductivityBeyondAnyWater(mixedWater.values[AE::kConductivity]))
         mixedWater.values[AE::kConductivity] = w[AE::kConductivity];
     mixedWater.values[AE::kPh] = w[AE::kPh];
+    return FoundGasesAtm(unitCodes, w, resultsCarbonate.pco2Atm);
 }
 
 void FileResults(MultiMixBlend& b) {
@@ -206,18 +212,21 @@ void FileResults(MultiMixBlend& b) {
     for (int i = 0; i < kOrganicAcidCount; ++i) b.blendOrganicAcids[i] = organicAcids[i];
 }
 
-// The whole blend: mixing, pH control, then results passes with the dose until
-// no phosphate is to be added (at most one addition).
-void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
-    const ProgressClock clock = StartProgress();
-    const float phosphateMgL = MakeBlend(call, m, b);
+// The blend at `heldPressure` (the user's unit; NaN: the pressure the waters
+// mix to): mixing, pH control, then results passes with the dose until no
+// phosphate is to be added (at most one addition). The gases (atm) its last
+// results pass found.
+double BlendAndDose(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
+                    const ProgressClock& clock, float heldPressure) {
+    const float phosphateMgL = MakeBlend(call, m, b, heldPressure);
 
     b.blendDose = 0.0f;
     doseFigure = 0.0f;
     currentAnalysis.values[AE::kPh] = mixedWater.values[AE::kPh];
     bool phosphateAdded = false;
+    double gases = NAN;
     for (int repeats = 0;; ++repeats) {
-        ResultsPass(b);
+        gases = ResultsPass(b);
         // The work is done once the engine has run: the window shows it complete.
         const int p = call.waterCount + repeats;
         StepProgress(clock, 100 * (p + 1) / p, 1.0, 1.0);
@@ -236,7 +245,33 @@ void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
         currentAnalysis.values[AE::kPhosphate] += added;
         phosphateAdded = true;
     }
+    return gases;
+}
 
+// No gas stands over the blend at more than its pressure. The gases its
+// results pass finds (its CO2's and its sulfide's) may stand above the
+// pressure its waters mix to, as a water's found gases may: it is then at the
+// pressure that holds them, found by trials since they move with it, each
+// trial blending the waters again from the carbonate they left. Where no
+// pressure holds them it stays at its own and its pCO2 is marked as one no gas
+// gives.
+void BlendUnderItsGases(const BlendCall& call, MultiMixState& m, MultiMixBlend& b,
+                        const ProgressClock& clock) {
+    const CarbonateState carbonate = carbonateState;
+    const double gases = BlendAndDose(call, m, b, clock, NAN);
+    const GasHold hold = HoldUnderItsGases(
+        unitCodes, CalculationPressureAtm(unitCodes, mixedWater.values), gases,
+        [&](float pressure) {
+            carbonateState = carbonate;
+            return BlendAndDose(call, m, b, clock, pressure);
+        });
+    if (hold.unheld) mixedWater.values[AE::kPco2] = kNotCalculated;
+}
+
+// The whole blend and what it records of the product.
+void FullBlend(const BlendCall& call, MultiMixState& m, MultiMixBlend& b) {
+    const ProgressClock clock = StartProgress();
+    BlendUnderItsGases(call, m, b, clock);
     if (SameProductName(call.product, b.productFileAtLastMix)) productLoaded = 0;
     RecordProduct(call, b);
     EndProgress();

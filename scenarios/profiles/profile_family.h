@@ -3,6 +3,8 @@
 // member's variable.
 #pragma once
 
+#include <cmath>
+
 #include "scenarios/frame/driver_context.h"
 #include "scenarios/frame/gas_point_control.h"
 
@@ -19,6 +21,9 @@ struct ProfileRun {
     // pCO2 profile); otherwise its pH is the point's and no dose starts there.
     GasPointControl gasControl{};
     bool underAxisGas = false;
+    // The pressure (the user's unit) the point being calculated is held at,
+    // where its gases stand above its own; NaN: its own.
+    float heldPressure = NAN;
 };
 
 // The whole frame of one member: checks, re-run rule, save, the chosen pass,

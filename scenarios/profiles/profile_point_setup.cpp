@@ -2,6 +2,7 @@
 // from the surface water, the point's temperature, pH, pressure and partial
 // pressures, the carbonate species and constants it starts from, and its pH
 // control. Each member of the family sets up its own variable.
+#include <cmath>
 #include <cstring>
 
 #include "engine/carbonate/carbonate_species.h"
@@ -23,10 +24,18 @@ void KeepDemands(const DriverContext& c, ProfileTable& t, int k) {
     t.alkaliDose[k] = c.out.alkaliDemand;
 }
 
-void SetEvaluationPressure(DriverContext& c, float* row) {
-    if (c.engine.options.wellLogPtSource != 2) return;
-    c.current.values[AE::kPressure] = c.settings.pressureEval;
-    row[AE::kPressure] = c.settings.pressureEval;
+// The pressure of a temperature or pH point: the evaluation pressure where the
+// settings take it, else the surface water's; the pressure that holds the
+// point's gases where they stand above that.
+void SetEvaluationPressure(const ProfileRun& run, float* row) {
+    DriverContext& c = run.c;
+    float pressure = c.settings.pressureEval;
+    if (std::isfinite(run.heldPressure))
+        pressure = run.heldPressure;
+    else if (c.engine.options.wellLogPtSource != 2)
+        return;
+    c.current.values[AE::kPressure] = pressure;
+    row[AE::kPressure] = pressure;
 }
 
 // The pass mode of the passes before the main one: a reference pass when the
@@ -82,7 +91,7 @@ float SetUpTemperaturePoint(ProfileRun& run, int k) {
     if (!heatedClosed && DropsHydrogenSulfide(c, w[AE::kTemperature])) w[AE::kH2S] = 0.0f;
 
     RestoreCarbonate(b, c.engine);
-    SetEvaluationPressure(c, row);
+    SetEvaluationPressure(run, row);
 
     if (o.varyPco2 == 0) {
         if (o.useInputPh != 0) {
@@ -106,7 +115,7 @@ float SetUpTemperaturePoint(ProfileRun& run, int k) {
         c.calls.adjustPhToTarget(pointPh);
     }
 
-    SetEvaluationPressure(c, row);
+    SetEvaluationPressure(run, row);
     if (c.control.phControlMethod != PhControlMethod::kNone) {
         KeepPhControlFields(w, row);
         row[AE::kPh] = pointPh;
@@ -155,7 +164,7 @@ float SetUpPhPoint(ProfileRun& run, int k) {
         w[AE::kPh] = -1.0f;
         w[AE::kPco2] = run.axis[k];
     }
-    SetEvaluationPressure(c, row);
+    SetEvaluationPressure(run, row);
 
     ClearDemands(c);
     w[AE::kBicarbonate] = c.engine.currentHCO3 = snap.hco3;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/profiles/profile_family.h"
 
@@ -49,6 +50,7 @@ void MainPass(ProfileRun& run, int k, const ProgressClock& clock) {
     float(&row)[kResultRowValues] = t.analysis[k];
     if (run.variable != ProfileVariable::kPressure && c.engine.options.wellLogPtSource == 2)
         w[AE::kPressure] = row[AE::kPressure] = c.settings.pressureEval;
+    if (std::isfinite(run.heldPressure)) w[AE::kPressure] = row[AE::kPressure] = run.heldPressure;
     // A point under a CO2 partial pressure (the pCO2 axis, the evaluation pCO2,
     // the gas at a pressure point) keeps the pH its set-up found for it: the
     // main pass takes the point's gas, not a pH predicted from its carbonate
@@ -101,6 +103,60 @@ void DosePoint(ProfileRun& run, int k, double phosphateMgL) {
     t.doseDone = 1;
 }
 
+// What every point of a run shares.
+struct PointCalculation {
+    double ownAlkalinity;
+    bool selected;
+    const ProgressClock& clock;
+};
+
+// Point k from its set-up to its dose.
+void CalculatePoint(ProfileRun& run, int k, const PointCalculation& p) {
+    DriverContext& c = run.c;
+    run.underAxisGas = false;
+    run.gasControl = {};
+    const float pointPh = SetUpProfilePoint(run, k);
+    // A point under its gas that its chemical cannot bring to the target
+    // is the point without control.
+    const uint16_t method = HoldOffControl(c, run.gasControl);
+    const double phosphateMgL = PhosphateMgL(c);
+    // A point its chemical brought from its gas's pH to the target is the
+    // water the dose made, its total carbonate held as Vary pH holds its
+    // dosed water's, not the alkalinity a pass under its gas holds (as the
+    // cells of a pCO2 row). That total is the point's own under its gas,
+    // not the surface water's (seen failing: hydrochloric acid to 5.0 at
+    // 1 to 15.5 atm showed the typed water at 5.0, pCO2 17.1 atm and its
+    // alkalinity at every dosed point; to 5.6, 4,092 mg/L of alkalinity
+    // against 1,457 without the acid).
+    const uint16_t varyPco2 = c.engine.options.varyPco2;
+    const bool dosedFromGas = run.underAxisGas && run.gasControl.dosed;
+    if (dosedFromGas) c.engine.options.varyPco2 = 0;
+    const DosedPointCarbonate ownCarbonate(c, run.gasControl);
+    FirstPass(run, k, p.ownAlkalinity);
+    // A point under its gas and not dosed takes no dose to settle; a dosed
+    // one settles it from the pH its gas gave it.
+    if (!run.underAxisGas)
+        SettlePointDose(c, pointPh, run.table.acidDose[k], run.table.alkaliDose[k]);
+    else if (dosedFromGas)
+        SettlePointDose(c, run.gasControl.startPh, pointPh, run.table.acidDose[k],
+                        run.table.alkaliDose[k]);
+    const int half = kPointUnits * k + kPointUnits / 2;
+    StepProgress(p.clock, half / 49, half, kWorkUnits);
+    ClearDoseState(c.doseLimits);
+
+    for (;;) {
+        MainPass(run, k, p.clock);
+        if (!p.selected) {
+            if (run.variable != ProfileVariable::kTemperature) run.table.doseStatus[k] = 0;
+            break;
+        }
+        DosePoint(run, k, phosphateMgL);
+        if (!AddPhosphateOfDose(c, run.doseInputs)) break;
+    }
+    c.engine.options.varyPco2 = varyPco2;
+    c.engine.control.phControlMethod = method;
+}
+
 }  // namespace
 
 void RunProfilePoints(ProfileRun& run) {
@@ -121,48 +177,20 @@ void RunProfilePoints(ProfileRun& run) {
     const double ownAlkalinity =
         c.engine.phBalanceSwitch == 1 ? c.out.referenceAlkalinity : NAN;
     for (int k = 0; k < kProfilePoints; ++k) {
-        run.underAxisGas = false;
-        run.gasControl = {};
-        const float pointPh = SetUpProfilePoint(run, k);
-        // A point under its gas that its chemical cannot bring to the target
-        // is the point without control.
-        const uint16_t method = HoldOffControl(c, run.gasControl);
-        const double phosphateMgL = PhosphateMgL(c);
-        // A point its chemical brought from its gas's pH to the target is the
-        // water the dose made, its total carbonate held as Vary pH holds its
-        // dosed water's, not the alkalinity a pass under its gas holds (as the
-        // cells of a pCO2 row). That total is the point's own under its gas,
-        // not the surface water's (seen failing: hydrochloric acid to 5.0 at
-        // 1 to 15.5 atm showed the typed water at 5.0, pCO2 17.1 atm and its
-        // alkalinity at every dosed point; to 5.6, 4,092 mg/L of alkalinity
-        // against 1,457 without the acid).
-        const uint16_t varyPco2 = c.engine.options.varyPco2;
-        const bool dosedFromGas = run.underAxisGas && run.gasControl.dosed;
-        if (dosedFromGas) c.engine.options.varyPco2 = 0;
-        const DosedPointCarbonate ownCarbonate(c, run.gasControl);
-        FirstPass(run, k, ownAlkalinity);
-        // A point under its gas and not dosed takes no dose to settle; a dosed
-        // one settles it from the pH its gas gave it.
-        if (!run.underAxisGas)
-            SettlePointDose(c, pointPh, run.table.acidDose[k], run.table.alkaliDose[k]);
-        else if (dosedFromGas)
-            SettlePointDose(c, run.gasControl.startPh, pointPh, run.table.acidDose[k],
-                            run.table.alkaliDose[k]);
-        const int half = kPointUnits * k + kPointUnits / 2;
-        StepProgress(clock, half / 49, half, kWorkUnits);
-        ClearDoseState(c.doseLimits);
-
-        for (;;) {
-            MainPass(run, k, clock);
-            if (!selected) {
-                if (run.variable != ProfileVariable::kTemperature) run.table.doseStatus[k] = 0;
-                break;
-            }
-            DosePoint(run, k, phosphateMgL);
-            if (!AddPhosphateOfDose(c, run.doseInputs)) break;
-        }
-        c.engine.options.varyPco2 = varyPco2;
-        c.engine.control.phControlMethod = method;
+        const PointCalculation point{ownAlkalinity, selected, clock};
+        // Each trial of a point held under its gases starts where the point did.
+        const WaterAnalysis start = c.current;
+        run.heldPressure = NAN;
+        CalculatePoint(run, k, point);
+        // A pressure point is at the pressure of its axis: its gases are
+        // marked after the run where they stand above it.
+        if (run.variable == ProfileVariable::kPressure) continue;
+        (void)HoldUnderItsGases(c.units.units, run.table.analysis[k], [&](float pressure) {
+            c.current = start;
+            run.heldPressure = pressure;
+            CalculatePoint(run, k, point);
+        });
+        run.heldPressure = NAN;
     }
 
     if (selected) {

@@ -9,6 +9,7 @@
 #include "engine/workspace/inputs_key.h"
 #include "scenarios/frame/driver_services.h"
 #include "graphs/records.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/frame/driver_end_step.h"
@@ -164,9 +165,14 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
     ProfileRun run{c, v, table, {}, product, DoseContext{}};
     std::memcpy(run.axis, axis, sizeof axis);
     int marked = 0;
+    int gasesMarked = 0;
     if (choice == RunChoice::kWhole) {
         RunProfilePoints(run);
         marked = MarkPointsBeyondAnyWater(c, v, table);
+        for (int k = 0; k < kProfilePoints; ++k)
+            if (!ProfilePointNotCalculated(table, k) &&
+                MarkGasesAboveItsPressure(c.units.units, table.analysis[k], table.corrosion[k]))
+                ++gasesMarked;
         // The pH and pressure profiles refresh the doses once more when they
         // were due before the run.
         if (v != ProfileVariable::kTemperature && dosesDue) RunProfileDosePass(run);
@@ -184,6 +190,7 @@ void RunProfile(DriverContext& c, ProfileVariable v) {
     NoteResultComputed(TableKey(v));
     TellPhTargetOutOfReach(c.owner);
     TellPointsNotCalculated(c.owner, marked, kProfilePoints);
+    TellGasesMarked(c.owner, gasesMarked, kProfilePoints);
 }
 
 void CalcTempProfile(win::HWND owner) {

@@ -8,6 +8,7 @@
 #include "engine/workspace/inputs_key.h"
 #include "graphs/records.h"
 #include "scenarios/frame/driver_services.h"
+#include "scenarios/frame/gas_point_hold.h"
 #include "scenarios/frame/point_marks.h"
 #include "scenarios/frame/point_steps.h"
 #include "scenarios/wells/well_dose.h"
@@ -145,6 +146,7 @@ void RunWellProfile(WellContext& c, WellKind kind) {
     const bool current = d.done != 0 && ResultIsCurrent(WellTableOf(kind));
     const bool skip = SkipWellStations(current, unchanged, hasActive, wasActive);
     int marked = 0;
+    int gasesMarked = 0;
     if (!skip) {
         ComputeStations(c, d, surfaceBar, name);
         // Stations no water can be are marked as not calculated.
@@ -153,6 +155,12 @@ void RunWellProfile(WellContext& c, WellKind kind) {
             if (MarkPointIfBeyond(d.table, k, {units[UnitItem::kPressure], units[UnitItem::kGasCo2]},
                                   {false, false}))
                 ++marked;
+        // A station is at the pressure the well sets: its gases are marked
+        // where they stand above it.
+        for (int k = 0; k < d.table.Count(); ++k)
+            if (!PointNotCalculated(d.table, k) &&
+                MarkGasesAboveItsPressure(b.units.units, d.table.analysis[k], d.table.corrosion[k]))
+                ++gasesMarked;
     }
 
     // The dose pass: after a change of product, when no run had one yet, or
@@ -163,6 +171,7 @@ void RunWellProfile(WellContext& c, WellKind kind) {
     }
     EndRun(b, d, !skip);
     TellPointsNotCalculated(b.owner, marked, d.table.Count());
+    TellGasesMarked(b.owner, gasesMarked, d.table.Count());
 }
 
 void CalcWellLogProfile(win::HWND owner) {

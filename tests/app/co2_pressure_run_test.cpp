@@ -7,6 +7,7 @@
 // every point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/driver_point_checks.h"
 #include "tests/app/program_run_fixture.h"
 #include "tests/engine/inputs/co2_reference.h"
 
@@ -124,19 +126,48 @@ struct Typed {
     double h2s = 0.0;
 };
 
-// The water typed into the form as stated, calculated, its page saved as `page`.
-std::string TypeWater(const Water& w, const Typed& t, const std::string& page) {
+// The water's fields typed into a dialog: the form (80) or a multi-mix water (115).
+std::string WaterFields(const Water& w, const Typed& t, int dialog) {
+    const std::string d = "dialog " + std::to_string(dialog) + " set ";
     std::ostringstream s;
     s.precision(10);
-    s << "dialog 80 set " << kFieldPh << " " << t.ph << "\n";
-    for (const auto& [ion, mgL] : w.ions)
-        s << "dialog 80 set " << Ions().at(ion).field << " " << mgL << "\n";
-    s << "dialog 80 set " << kFieldH2s << " " << t.h2s << "\ndialog 80 set " << kFieldPco2 << " "
-      << t.pco2 << "\ndialog 80 set " << kFieldTemperature << " " << t.fahrenheit
-      << "\ndialog 80 set " << kFieldPressure << " " << t.psia << "\ndialog 80 set "
-      << kFieldGravity << " " << w.gravity << "\ndialog 80 press 1\nmenu 1030\n"
-      << "text DisplayMUWater " << page << "\n";
+    s << d << kFieldPh << " " << t.ph << "\n";
+    for (const auto& [ion, mgL] : w.ions) s << d << Ions().at(ion).field << " " << mgL << "\n";
+    s << d << kFieldH2s << " " << t.h2s << "\n"
+      << d << kFieldPco2 << " " << t.pco2 << "\n"
+      << d << kFieldTemperature << " " << t.fahrenheit << "\n"
+      << d << kFieldPressure << " " << t.psia << "\n"
+      << d << kFieldGravity << " " << w.gravity << "\n";
     return s.str();
+}
+
+// The water typed into the form as stated, calculated, its page saved as `page`.
+std::string TypeWater(const Water& w, const Typed& t, const std::string& page) {
+    return WaterFields(w, t, 80) + "dialog 80 press 1\nmenu 1030\ntext DisplayMUWater " + page +
+           "\n";
+}
+
+// Gases (atm) and pressures (psia) of the points of a driver's page: no point
+// shows its CO2 and H2S partial pressures together above its pressure; a point
+// whose gases are marked shows both N/A. Returns the points marked.
+int ExpectNoGasAboveItsPressure(const std::string& page, const std::string& what) {
+    const std::vector<double> psia = PageRow(page, "Pressure(");
+    const std::vector<double> co2 = PageRow(page, "pCO2(");
+    const std::vector<double> h2s = PageRow(page, "pH2S(");
+    EXPECT_EQ(psia.size(), 7u) << what << "\n" << page;
+    EXPECT_EQ(co2.size(), psia.size()) << what << "\n" << page;
+    EXPECT_EQ(h2s.size(), psia.size()) << what << "\n" << page;
+    int marked = 0;
+    for (size_t k = 0; k < std::min({psia.size(), co2.size(), h2s.size()}); ++k) {
+        if (std::isnan(co2[k])) {
+            ++marked;
+            EXPECT_TRUE(std::isnan(h2s[k])) << what << ", point " << k << "\n" << page;
+            continue;
+        }
+        EXPECT_LE((co2[k] + h2s[k]) * 14.696, psia[k] * 1.005)
+            << what << ", point " << k << "\n" << page;
+    }
+    return marked;
 }
 
 // The number after a label of a water page ("Dissolved CO2(as CO2)", "pCO2(atm)").
@@ -593,11 +624,63 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
                                               {SourWater(), {6.4, 0.0, 160.0, 500.0}}};
     for (const auto& [w, t] : waters) {
         SCOPED_TRACE(w.name + " at pH " + std::to_string(t.ph));
-        RunIn(TypeWater(w, t, "w.txt") + "menu 1036\ntext DisplayTempWater t.txt\n");
+        RunIn(TypeWater(w, t, "w.txt") +
+              "menu 1036\ntext DisplayTempWater t.txt\nmenu 1038\ntext DisplaypHWater ph.txt\n"
+              "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\nmenu 228\n"
+              "text DisplayPressWater p.txt\nmenu 1248\nfile well.csv\nanswer no\n"
+              "menu 1655 DisOnePage\n");
         const std::string page = Read("w.txt");
         const double psia = PageValue(page, "Pressure(");
         const double gases = (PageValue(page, "pCO2(") + PageValue(page, "pH2S(")) * 14.696;
         EXPECT_LE(gases, psia * 1.005) << page;
+
+        // No point of a driver shows its gases above its pressure. Where the
+        // pressure is not the axis (the temperature and pH profiles) a point
+        // is at the page's pressure, or at the higher one that holds its
+        // gases, as the page is (before: 11.2 atm beside 20.9 atm of CO2 at
+        // 130 F). Where it is (the pressure profile, the well's stations, both
+        // at the input pH), a point whose gases stand above it shows them N/A,
+        // and the run says so.
+        for (const char* name : {"t", "ph"}) {
+            const std::string profile = Read(std::string(name) + ".txt");
+            EXPECT_EQ(ExpectNoGasAboveItsPressure(profile, name), 0) << profile;
+            const std::vector<double> at = PageRow(profile, "Pressure(");
+            const std::vector<double> co2 = PageRow(profile, "pCO2(");
+            const std::vector<double> h2s = PageRow(profile, "pH2S(");
+            for (size_t k = 0; k < std::min({at.size(), co2.size(), h2s.size()}); ++k) {
+                EXPECT_GE(at[k], psia * 0.999) << name << ", point " << k << "\n" << profile;
+                if (at[k] > psia * 1.001) {
+                    EXPECT_GE((co2[k] + h2s[k]) * 14.696, at[k] * 0.99)
+                        << name << ", point " << k << "\n" << profile;
+                }
+            }
+        }
+        const int pressureMarks = ExpectNoGasAboveItsPressure(Read("p.txt"), "pressure profile");
+        const std::string well = Read("well.csv");
+        const std::vector<double> stations = CsvRow(well, "Pressure");
+        const std::vector<double> stationCo2 = CsvRow(well, "pCO2");
+        ASSERT_GE(stations.size(), stationCo2.size()) << well;
+        ASSERT_FALSE(stationCo2.empty()) << well;
+        int stationMarks = 0;
+        for (size_t k = 0; k < stationCo2.size(); ++k) {
+            if (std::isnan(stationCo2[k]))
+                ++stationMarks;
+            else
+                EXPECT_LE(stationCo2[k] * 14.696, stations[k] * 1.005) << k << "\n" << well;
+        }
+        for (const auto& [marks, points] : {std::pair{pressureMarks, 7},
+                                            std::pair{stationMarks,
+                                                      static_cast<int>(stationCo2.size())}}) {
+            const std::string told = "At " + std::to_string(marks) + " of the " +
+                                     std::to_string(points) + " points the CO2 and H2S";
+            EXPECT_EQ(Log().find(told) != std::string::npos, marks > 0) << told << "\n" << Log();
+        }
+        // The carbonated water's stations at its input pH, 130 to 280 F at
+        // 150 to 480 psia, hold more gas than that.
+        if (t.ph == 5.3) {
+            EXPECT_GT(stationMarks, 0) << well;
+        }
+
         if (t.psia == 500.0) {
             EXPECT_NEAR(psia, 500.0, 0.01) << page;
             continue;
@@ -610,14 +693,6 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
             EXPECT_NEAR(PageValue(page, "pCO2("), t.pco2, 0.005 * t.pco2) << page;
         }
 
-        // The temperature profile is of the water the page shows, at the
-        // page's pressure at every point.
-        const std::string profile = Read("t.txt");
-        const std::vector<double> at = PageRow(profile, "Pressure(");
-        ASSERT_EQ(at.size(), 7u) << profile;
-        for (size_t k = 0; k < 7; ++k)
-            EXPECT_NEAR(at[k], psia, 0.001 * psia) << "point " << k << "\n" << profile;
-
         // Typed again at the pressure found, it stands there with the same gas.
         Typed again = t;
         again.psia = psia;
@@ -627,5 +702,54 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
         EXPECT_NEAR(PageValue(second, "pCO2("), PageValue(page, "pCO2("),
                     0.01 * PageValue(page, "pCO2("))
             << second << page;
+    }
+    // A multi-mix blend whose pH control's dose leaves more gas than the
+    // pressure its waters mix to is at the pressure that holds it, as its
+    // source waters are (before: 1.82 atm of CO2 at 14.7 psia, and 9.11 beside
+    // 7.80 atm). Sea water of 3,000 mg/L of bicarbonate at pH 7 with itself,
+    // hydrochloric acid to pH 4.5: PHREEQC (phreeqc.dat; the ions in mg/L,
+    // density 1.025, "Alkalinity 3000 as HCO3", HCl to pH 4.5 by a fixed H+
+    // phase, 25 C at 1.82 atm): CO2(g) SI 0.239, 1.74 atm. Then the carbonated
+    // water above (at its gases' 11.2 atm) with one of 2,500 mg/L of
+    // bicarbonate at pH 5.6 and 100 of H2S (at its 4.4 atm). So are the mixes
+    // of the same two waters as the injection and formation waters (before:
+    // 14.7 psia beside 5.72 to 12.7 atm of CO2).
+    Water bicarbonate = OwnWaters()[2];
+    bicarbonate.ions["HCO3"] = 3000.0;
+    Water lesser = OwnWaters()[2];
+    lesser.ions["HCO3"] = 2500.0;
+    const std::pair<std::pair<Water, Typed>, std::pair<Water, Typed>> blends[] = {
+        {{bicarbonate, {7.0, 0.0, 77.0, 14.7}}, {bicarbonate, {7.0, 0.0, 77.0, 14.7}}},
+        {waters[0], {lesser, {5.6, 0.0, 77.0, 14.7, 100.0}}}};
+    for (const auto& [first, second] : blends) {
+        SCOPED_TRACE("a blend with " + first.first.name + " at pH " + std::to_string(first.second.ph));
+        RunIn("dialog 84 click 377\ndialog 84 set 531 4.5\ndialog 84 click 543\n"
+              "dialog 84 set 550 4.5\ndialog 84 press 1\nmenu 1041\n" +
+              WaterFields(first.first, first.second, 80) + "dialog 80 press 1\nmenu 1031\n" +
+              WaterFields(second.first, second.second, 80) + "dialog 80 press 1\nmenu 1032\n" +
+              "menu 1042\ntext DisplayCycledWater mix.txt\nanswer yes Last Analysis\n" +
+              WaterFields(first.first, first.second, 115) +
+              "dialog 115 set 492 50\ndialog 115 press 1\ndialog 115 next\ndialog 115 press 520\n" +
+              WaterFields(second.first, second.second, 115) +
+              "dialog 115 set 492 50\ndialog 115 press 527\nmenu 113\n"
+              "text DisplayMixedWaterOut blend.txt\nanswer no Did you wish to leave data\n");
+        const std::string blend = Read("blend.txt");
+        const double psia = PageValue(blend, "Pressure(");
+        const double co2 = PageValue(blend, "pCO2(");
+        const double gases = (co2 + PageValue(blend, "pH2S(")) * 14.696;
+        EXPECT_LE(gases, psia * 1.005) << blend;
+        EXPECT_GE(gases, psia * 0.99) << blend;
+        if (first.second.ph == 7.0) {
+            EXPECT_NEAR(co2, 1.74, 0.06 * 1.74) << blend;
+        }
+        const std::string mix = Read("mix.txt");
+        EXPECT_EQ(ExpectNoGasAboveItsPressure(mix, "mixing profile"), 0) << mix;
+        const std::vector<double> at = PageRow(mix, "Pressure(");
+        const std::vector<double> mixCo2 = PageRow(mix, "pCO2(");
+        const std::vector<double> mixH2s = PageRow(mix, "pH2S(");
+        for (size_t k = 0; k < std::min({at.size(), mixCo2.size(), mixH2s.size()}); ++k) {
+            EXPECT_GT(at[k], 14.7 * 1.001) << "mix " << k << "\n" << mix;
+            EXPECT_GE((mixCo2[k] + mixH2s[k]) * 14.696, at[k] * 0.99) << "mix " << k << "\n" << mix;
+        }
     }
 }

@@ -1115,13 +1115,16 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
     const double step = RowStep(page, "Dissolved CO2");
     const double allowance = kHenryAllowance + kHenryAllowancePerIonicStrength * IonicStrength(w);
     int first = -1;
+    const double lowest = *std::min_element(p.begin(), p.end());
     for (size_t k = 0; k < 7; ++k) {
         // A gas stands over a water at most at the water's pressure: points
-        // whose pCO2 passes it are a gas no well holds (the model takes the
-        // gas's pressure for the water's there, and comes 3-4 % under this
-        // law at 2.5 to 12 times the pressure), and are not held to it.
+        // whose pCO2 passes it are a gas no well holds, and are taken at the
+        // gas's pressure (a pressure above the row's others that the gas
+        // makes up), where the model comes 3-4 % under this law at 2.5 to 12
+        // times the water's pressure; they are not held to it.
+        const bool atTheGasPressure = p[k] > lowest * 1.001 && gas[k] >= 0.9 * p[k];
         if (!std::isfinite(co2[k]) || co2[k] < kLeastSteps * step || !(gas[k] > 0.0) ||
-            gas[k] > p[k] * 1.001)
+            gas[k] > p[k] * 1.001 || atTheGasPressure)
             continue;
         if (first < 0) {
             first = static_cast<int>(k);
