@@ -1,7 +1,8 @@
 // Ionic strength, water activity and activity coefficients of one pass.
 //
-// The major ions take Truesdell-Jones coefficients (extended Debye-Hückel with a
-// linear term in I, Truesdell and Jones 1974); every other charged species takes
+// The major ions, strontium and barium take Truesdell-Jones coefficients (extended
+// Debye-Hückel with a linear term in I, Truesdell and Jones 1974); every other
+// charged species takes
 // the extended Debye-Hückel term with its ion size a, which is the limiting law
 // when a is 0. Neutral species take 10^(0.1 I), held at 1.0 at most, which is
 // 1.0 for any non-negative ionic strength.
@@ -63,6 +64,26 @@ constexpr TruesdellJones kMajorIons[6] = {
     {1.0, 3.5, 0.015},  // Cl-: the coefficient of K+
     {4.0, 5.0, -0.04},  // SO4 2-
 };
+
+// The further Truesdell-Jones ions, computed on their own: the linear coefficient b
+// beside the ion size of the species table. Barium's pair is fitted to barite's
+// solubility in NaCl brines, where the plain Debye-Hückel term leaves its activity
+// too low by half a log unit at an ionic strength of 2.
+struct LinearTerm {
+    int species;
+    double linear;
+};
+constexpr LinearTerm kLinearTerms[] = {
+    {Sp::kSr, 0.121},
+    {Sp::kBa, 0.0553},
+};
+
+constexpr double LinearTermOf(int species) {
+    for (const LinearTerm& t : kLinearTerms)
+        if (t.species == species) return t.linear;
+    return 0.0;
+}
+
 
 }  // namespace
 
@@ -218,6 +239,11 @@ void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
     for (int i = 0; i < 6; ++i) classes.classOf[i] = ActivityClasses::kOwn;
     for (int i = 6; i < kSpeciesCount; ++i) {
         const double z = table.charge[i];
+        if (LinearTermOf(i) != 0.0) {
+            classes.classOf[i] = ActivityClasses::kOwn;
+            classes.own[classes.ownCount++] = static_cast<int16_t>(i);
+            continue;
+        }
         if (z == 0.0) {
             classes.classOf[i] = ActivityClasses::kNeutral;
             classes.neutral[classes.neutralCount++] = static_cast<int16_t>(i);
@@ -404,6 +430,7 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
     for (int k = 0; k < classes.ownCount; ++k) {
         const int i = classes.own[k];
         s[i].gamma =
-            CoefficientFromLog(DebyeHuckelLog(a, b, table.charge[i], table.ionSize[i], sqrtI));
+            CoefficientFromLog(DebyeHuckelLog(a, b, table.charge[i], table.ionSize[i], sqrtI) +
+                               LinearTermOf(i) * ionicStrength);
     }
 }
