@@ -1,16 +1,17 @@
 // Ionic strength, water activity and activity coefficients of one pass.
 //
-// The major ions take Truesdell-Jones coefficients (extended Debye-Hückel with a
-// linear term in I, Truesdell and Jones 1974); every other charged species takes
-// the extended Debye-Hückel term with its ion size a, which is the limiting law
-// when a is 0. Neutral species take 10^(0.1 I), held at 1.0 at most, which is
-// 1.0 for any non-negative ionic strength.
+// The major ions, strontium and barium take Truesdell-Jones coefficients (extended
+// Debye-Hückel with a linear term in I, Truesdell and Jones 1974); every other
+// charged species takes the extended Debye-Hückel term with its ion size a, which
+// is the limiting law when a is 0. Neutral species take 10^(0.1 I), held at 1.0
+// at most, which is 1.0 for any non-negative ionic strength.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/speciation/speciation_steps.h"
 #include "engine/tables/power_of_ten.h"
@@ -48,21 +49,32 @@ struct SumMask {
 };
 constexpr SumMask kSumMask;
 
-// Truesdell-Jones parameters of Ca, Mg, Na, K, Cl (which takes those of K) and SO4:
-// charge squared, ion size a and the linear coefficient b of log g = DH + b I.
+// Truesdell-Jones parameters of Ca, Mg, Na, K, Cl (which takes those of K), SO4,
+// Sr and Ba: charge squared, ion size a and the linear coefficient b of
+// log g = DH + b I. Barium's are those fitted to barite's solubility in NaCl
+// brines, where the plain Debye-Hückel term leaves its activity too low by 0.4 of
+// a log unit at an ionic strength of 2.
 struct TruesdellJones {
+    int species;
     double zSquared;
     double ionSize;
     double linear;
 };
-constexpr TruesdellJones kMajorIons[6] = {
-    {4.0, 5.0, 0.165},  // Ca2+
-    {4.0, 5.5, 0.20},   // Mg2+
-    {1.0, 4.0, 0.075},  // Na+
-    {1.0, 3.5, 0.015},  // K+
-    {1.0, 3.5, 0.015},  // Cl-: the coefficient of K+
-    {4.0, 5.0, -0.04},  // SO4 2-
+constexpr TruesdellJones kTruesdellJonesIons[] = {
+    {Sp::kCa, 4.0, 5.0, 0.165},   {Sp::kMg, 4.0, 5.5, 0.20},  {Sp::kNa, 1.0, 4.0, 0.075},
+    {Sp::kK, 1.0, 3.5, 0.015},    {Sp::kSO4, 4.0, 5.0, -0.04}, {Sp::kSr, 4.0, 5.26, 0.121},
+    {Sp::kBa, 4.0, 7.1, 0.0553},
 };
+constexpr int kTruesdellJonesCount = std::size(kTruesdellJonesIons);
+
+// Cl- takes the coefficient of K+; the first six species and the others above take
+// theirs from this table and belong to no class.
+constexpr bool TakesTruesdellJones(int species) {
+    if (species < 6) return true;
+    for (const TruesdellJones& tj : kTruesdellJonesIons)
+        if (tj.species == species) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -213,11 +225,13 @@ void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
     classes.ownCount = 0;
     classes.groupedCount = 0;
     classes.neutralCount = 0;
-    // The first six species take their Truesdell-Jones coefficients and belong to
-    // no class.
     for (int i = 0; i < 6; ++i) classes.classOf[i] = ActivityClasses::kOwn;
     for (int i = 6; i < kSpeciesCount; ++i) {
         const double z = table.charge[i];
+        if (TakesTruesdellJones(i)) {  // written beside the major ions
+            classes.classOf[i] = ActivityClasses::kOwn;
+            continue;
+        }
         if (z == 0.0) {
             classes.classOf[i] = ActivityClasses::kNeutral;
             classes.neutral[classes.neutralCount++] = static_cast<int16_t>(i);
@@ -319,14 +333,14 @@ void ApplyActivityCoefficients(double a, double b, double ionicStrength, double 
                                SpeciesRecord* s, NeutralCoefficient& held, double* inverse,
                                double* byClassOut, bool blocksByClass) {
     // The exponents first, then their powers: independent work side by side.
-    constexpr int kMajor[5] = {Sp::kCa, Sp::kMg, Sp::kNa, Sp::kK, Sp::kSO4};
-    double majorLog[5];
-    for (int k = 0; k < 5; ++k) {
-        const TruesdellJones& tj = kMajorIons[kMajor[k]];
+    double majorLog[kTruesdellJonesCount];
+    for (int k = 0; k < kTruesdellJonesCount; ++k) {
+        const TruesdellJones& tj = kTruesdellJonesIons[k];
         const double dh = -a * tj.zSquared * sqrtI / (1.0 + tj.ionSize * b * sqrtI);
         majorLog[k] = dh + tj.linear * ionicStrength;
     }
-    for (int k = 0; k < 5; ++k) s[kMajor[k]].gamma = Coefficient(majorLog[k]);
+    for (int k = 0; k < kTruesdellJonesCount; ++k)
+        s[kTruesdellJonesIons[k].species].gamma = Coefficient(majorLog[k]);
     s[Sp::kCl].gamma = s[Sp::kK].gamma;  // the same parameters give the same value
 
     // One coefficient per class, looked up by the species' class index. With the

@@ -65,7 +65,7 @@ struct ActivityClasses {
     static constexpr int kMaxClasses = 64;
     static constexpr int kMaxSizes = 16;
     static constexpr uint8_t kNeutral = 0xFF;  // neutral species: coefficient rule of I
-    static constexpr uint8_t kOwn = 0xFE;      // the six Truesdell-Jones ions, or too many groups
+    static constexpr uint8_t kOwn = 0xFE;      // the Truesdell-Jones ions, or too many groups
     int count;
     double zSquared[kMaxClasses];
     double ionSize[kMaxClasses];

@@ -457,12 +457,13 @@ struct HotFigures {
 // 1.07) typed at 200 and 250 C and pH 5.5. Each mineral reads within 0.3 of the
 // span of the two data bases, and the water heated closed gains calcite and
 // anhydrite saturation from 250 C on as both data bases do (calcite +0.53 to
-// +0.62, anhydrite +0.36 to +0.59). Two of the brine's figures depart further,
-// and are held within 0.5: barite at 200 C (-0.68), where phreeqc.dat gives
-// Ba+2 an activity coefficient fitted to barite's solubility in NaCl (log -0.87
-// at I 2.1, the engine's Debye-Hückel -1.29); and calcite at 300 C (2.89), where
-// phreeqc.dat puts most of the typed alkalinity on SrHCO3+ (2.3 mmol/kg) and
-// MgOH+ (1.0), leaving 1.5 mmol/kg of CO2, and the engine 7.3 mmol/L. Seen
+// +0.62, anhydrite +0.36 to +0.59). One of the brine's figures departs further
+// and is held within 0.5: calcite at 300 C (2.88), where phreeqc.dat puts most
+// of the typed alkalinity on SrHCO3+ (2.3 mmol/kg) and MgOH+ (1.0), leaving 1.5
+// mmol/kg of CO2, and the engine, which forms no SrHCO3+, 3.9 mmol/kg
+// (phreeqc.dat without SrHCO3+ reads 3.00). Seen failing: barite of the brine at
+// 200 C -0.68 with barium's plain Debye-Hückel coefficient (log -1.27 at I 1.9;
+// phreeqc.dat's, fitted to barite's solubility in NaCl, -0.87). Seen
 // failing: in the brine at 250 and 300 C calcite 2.88 and 3.33, anhydrite 0.88
 // and 1.42, gypsum -0.07 and 0.38, celestite -0.82 at 300 C, and celestite of
 // the sea-water brine -0.19 at 250 C, with the sodium pairs of NaHCO3 and
@@ -513,7 +514,7 @@ TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
                              {419, 426}}};
     const std::pair<const OwnWater*, HotFigures> brineFigures[] = {
         {&brine,
-         {200, 6.8, {2.18, 0.14, -0.69, -0.24, -1.12}, {2.34, -0.19, -1.47, -0.16, -0.77}, 3}},
+         {200, 6.8, {2.18, 0.14, -0.69, -0.24, -1.12}, {2.34, -0.19, -1.47, -0.16, -0.77}}},
         {&brine, {250, 6.8, {2.43, 0.58, -0.38, -0.20, -1.27}, {2.38, -0.27, -1.94, -0.48, -1.19}}},
         {&brine,
          {300, 6.8, {2.43, 0.99, -0.06, 0.03, -1.28}, {1.95, -1.15, -3.23, -1.45, -2.36}, 0}},

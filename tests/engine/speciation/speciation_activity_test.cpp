@@ -132,6 +132,21 @@ TEST_F(ActivityTest, MajorIonsTakeTruesdellJonesCoefficients) {
     // The linear term lifts Mg2+ above Ca2+ of nearly the same size at high I.
     Apply(3.0);
     EXPECT_GT(species[1].gamma, species[0].gamma);
+    // Ca2+, Sr2+ and Ba2+ against PHREEQC 3.8.9 (phreeqc.dat, 25 C): log g of sea
+    // water (SOLUTION in mg/L, density 1.025: Ca 412, Mg 1290, Ba 0.05, Sr 7.9, Na
+    // 10760, K 399, Cl 19350, SO4 2710, Alkalinity 140 as HCO3, pH 8.1; I 0.6567) and
+    // of a brine (Ca 6000, Mg 50, Ba 20, Sr 400, Na 35000, K 500, Cl 66500, SO4 100,
+    // Alkalinity 250 as HCO3, pH 6.8, density 1.08; I 2.080). PHREEQC's A at 25 C
+    // differs from Truesdell and Jones's in the fourth figure.
+    const struct {
+        double strength, logCa, logSr, logBa;
+    } phreeqc[] = {{0.6567, -0.601, -0.609, -0.536}, {2.080, -0.530, -0.591, -0.559}};
+    for (const auto& p : phreeqc) {
+        Apply(p.strength);
+        EXPECT_NEAR(std::log10(species[Sp::kCa].gamma), p.logCa, 0.005) << p.strength;
+        EXPECT_NEAR(std::log10(species[Sp::kSr].gamma), p.logSr, 0.005) << p.strength;
+        EXPECT_NEAR(std::log10(species[Sp::kBa].gamma), p.logBa, 0.005) << p.strength;
+    }
 }
 
 TEST(ActivityCoefficient, ExponentAndFloorLimits) {
