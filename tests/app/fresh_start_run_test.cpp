@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/workfile/work_file_change_watch.h"
 #include "tests/app/program_run_fixture.h"
 #include "tests/app/snap_picture.h"
 
@@ -523,9 +524,9 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
                 continue;
             }
             ++toggles;
-            runs.push_back(
-                {dir, "session",
-                 workspace + Saved("W0.KRV") + commands[c].menu + snaps("ok_") + kLeave});
+            runs.push_back({dir, "session",
+                            workspace + Saved("W0.KRV") + commands[c].menu + snaps("ok_") +
+                                OfferedSave("W1.KRV") + kLeave});
         }
         EXPECT_GE(toggles, 6) << listed;
         RunAtOnce(root, runs);
@@ -580,6 +581,15 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
                                 snaps("c_") + command.ok + snaps("ok_") + OfferedSave("W1.KRV") +
                                 kLeave});
         }
+        // The workspace saved before and after each OK (a switch), in a folder
+        // of its own: the save offered after it in the session is offered
+        // exactly when the work the file holds moved.
+        for (size_t c = 0; c < commands.size(); ++c)
+            if (!commands[c].dialog.empty() || commands[c].toggle)
+                runs.push_back({"m" + std::to_string(c), "saves",
+                                workspace + Saved("M0.KRV") +
+                                    (commands[c].toggle ? commands[c].menu : commands[c].ok) +
+                                    Saved("M1.KRV") + kLeave});
         ASSERT_GE(dialogs, everyMenu ? 25 : 2) << listed;
         RunAtOnce(root, runs);
         // The fresh starts: the workspace before, and each one after an OK. An
@@ -621,6 +631,16 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
             if (fs::exists(root / dir / "W1.KRV")) {
                 EXPECT_NE(ReadFile(root / dir / "W1.KRV"), ReadFile(root / dir / "W0.KRV"))
                     << "a save offered for a workspace the OK left as it was";
+            }
+            const fs::path saves = root / ("m" + std::to_string(c));
+            if (ReadFile(saves / "saves.rc") == "0\n" &&
+                ReadFile(root / dir / "session.rc") == "0\n") {
+                const std::string before = ReadFile(saves / "M0.KRV");
+                const std::string after = ReadFile(saves / "M1.KRV");
+                EXPECT_EQ(WorkOfImagesDiffers(std::vector<uint8_t>(before.begin(), before.end()),
+                                              std::vector<uint8_t>(after.begin(), after.end())),
+                          fs::exists(root / dir / "W1.KRV"))
+                    << "the save offered, or not, for a change of the work the file holds";
             }
             // The Cancel wrote no file (settings files among them) and left the
             // workspace's every byte: saved again, it is the file saved before.
