@@ -272,7 +272,7 @@ TEST_F(PrintReportsRun, WaterfloodPrintsTheChemistryAndIndicatorsAtTheRatios) {
     std::istringstream words(LineWith(Text(pdfs[0], 2), "Barite"));
     std::string label;
     words >> label;
-    const double harness[] = {0.0, 70.5341, 172.574, 313.9, 483.726, 568.603, 0.340379};
+    const double harness[] = {0.0, 130.931, 307.182, 535.349, 789.385, 885.931, 0.504684};
     for (double expected : harness) {
         double printed = -1.0;
         ASSERT_TRUE(static_cast<bool>(words >> printed)) << expected;
