@@ -255,6 +255,15 @@ const SettingsDialog kSettingsDialogs[] = {
 
 class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInterface<size_t> {};
 
+// The graph windows every run opens beside the pages: menu command and window class.
+struct OpenGraph {
+    const char* menu;
+    const char* window;
+};
+const OpenGraph kGraphs[] = {{"1040", "wcGraphWindow"},
+                             {"1252", "WellLogSummaryGraphWindow"},
+                             {"1037", "wc2DGraphWindow"}};
+
 // One dialog's Cancel (its change typed first) and then its OK, with the
 // result pages, the one-page summary and a graph window open (each kind of
 // graph window in a session of its own): after each, every open window's
@@ -269,13 +278,6 @@ class FreshStartDialogRun : public FreshStartRun, public ::testing::WithParamInt
 // graph of the opened workspace calcite for the barite its file chose.
 TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWindow) {
     const SettingsDialog& dialog = kSettingsDialogs[GetParam()];
-    struct Graph {
-        const char* menu;
-        const char* window;
-    };
-    const Graph graphs[] = {{"1040", "wcGraphWindow"},
-                            {"1252", "WellLogSummaryGraphWindow"},
-                            {"1037", "wc2DGraphWindow"}};
     // The surface water's OK (unchanged) first: the one-water pages show it
     // in the session as after an Open.
     const std::string pages =
@@ -299,9 +301,9 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
     // workspace is saved before the dialog (W0) and after its OK (W1).
     fs::create_directories(folder / "kept");
     std::vector<std::string> windows;
-    for (size_t g = 0; g < std::size(graphs); ++g) {
+    for (size_t g = 0; g < std::size(kGraphs); ++g) {
         const std::string s = "s" + std::to_string(g) + "_";
-        const std::string graph = std::string("menu ") + graphs[g].menu + "\n";
+        const std::string graph = std::string("menu ") + kGraphs[g].menu + "\n";
         if (g == 0) {
             run(ThreeWaters() + pages + graph + "windows\nfile \\kept\\W0.KRV\nmenu 1022\n" +
                 cancel + "windows\n");
@@ -312,13 +314,13 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
                 EXPECT_EQ(listed[w], listed[w + listed.size() / 2]) << "the Cancel moved it";
             }
             ASSERT_GE(windows.size(), 10u) << Log();
-            windows.push_back(graphs[1].window);
-            windows.push_back(graphs[2].window);
+            windows.push_back(kGraphs[1].window);
+            windows.push_back(kGraphs[2].window);
         }
         // The first session's windows but the other graphs, or the graph alone.
         auto ofSession = [&](const std::string& w) {
-            const bool other = w == graphs[1].window || w == graphs[2].window;
-            return g == 0 ? !other : w == graphs[g].window;
+            const bool other = w == kGraphs[1].window || w == kGraphs[2].window;
+            return g == 0 ? !other : w == kGraphs[g].window;
         };
         std::string script = ThreeWaters() + pages + graph + cancel;
         for (const std::string& w : windows)
@@ -337,8 +339,8 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
                              "answer no Data has been modified\nfile \\kept\\W" +
                              std::to_string(k) + ".KRV\nmenu 1020\n" + pages;
         for (const std::string& w : windows)
-            if (w.rfind("wc", 0) != 0 && w != graphs[1].window) script += shown(w, f);
-        for (const Graph& g : graphs)
+            if (w.rfind("wc", 0) != 0 && w != kGraphs[1].window) script += shown(w, f);
+        for (const OpenGraph& g : kGraphs)
             script += std::string("menu ") + g.menu + "\n" + shown(g.window, f);
         run(script);
     }
@@ -347,8 +349,8 @@ TEST_P(FreshStartDialogRun, EveryWindowAfterCancelAndOkIsTheReopenedWorkspacesWi
         for (const std::string& w : windows) {
             SCOPED_TRACE(w);
             // The session it was open in: its graph's, else the first.
-            size_t g = std::size(graphs) - 1;
-            while (g > 0 && w != graphs[g].window) --g;
+            size_t g = std::size(kGraphs) - 1;
+            while (g > 0 && w != kGraphs[g].window) --g;
             const std::string session = "s" + std::to_string(g) + (ok ? "_ok_" : "_c_");
             // A Cancel leaves the workspace saved before it.
             const std::string fresh = ok ? "f1_" : "f0_";
@@ -431,17 +433,10 @@ TEST_F(FreshStartRun, EveryDialogOfEveryMenuOkAndCancelIsTheFreshStartsWindows) 
     for (size_t at = waters.find("dialog 80 press 1\n"); at != std::string::npos;
          at = waters.find("dialog 80 press 1\n", at + dated.size()))
         waters.replace(at, 18, dated);
-    struct Graph {
-        const char* menu;
-        const char* window;
-    };
-    const Graph graphs[] = {{"1040", "wcGraphWindow"},
-                            {"1252", "WellLogSummaryGraphWindow"},
-                            {"1037", "wc2DGraphWindow"}};
-    for (const Graph& graph : graphs) {
+    for (const OpenGraph& graph : kGraphs) {
         SCOPED_TRACE(graph.window);
         // The first pass takes every menu's commands, the others the graph's own.
-        const bool everyMenu = &graph == &graphs[0];
+        const bool everyMenu = &graph == &kGraphs[0];
         const std::string opensGraph = std::string("menu ") + graph.menu + "\n";
         const std::string windows =
             "dialog 80 press 1\nmenu 1030\nmenu 1042\nmenu 228\nmenu 1036\nmenu 1248\n" +
