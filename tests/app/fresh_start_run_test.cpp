@@ -260,9 +260,8 @@ struct OpenGraph {
     const char* menu;
     const char* window;
 };
-const OpenGraph kGraphs[] = {{"1040", "wcGraphWindow"},
-                             {"1252", "WellLogSummaryGraphWindow"},
-                             {"1037", "wc2DGraphWindow"}};
+const OpenGraph kGraphs[] = {
+    {"1040", "wcGraphWindow"}, {"1252", "WellLogSummaryGraphWindow"}, {"1037", "wc2DGraphWindow"}};
 
 // One dialog's Cancel (its change typed first) and then its OK, with the
 // result pages, the one-page summary and a graph window open (each kind of
