@@ -457,6 +457,12 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
 // water comes to the same figures however often it is calculated. The first
 // run is there for the gas alone: the target solvers, which leave the water as
 // they found it but for the acid demand they start from, run in the second.
+// The second run is not the first again: given the derived gas, its 25 C
+// reference passes take the water's CO2 from that gas instead of following the
+// pH, and the alkalinity solve at the water's own conditions starts from that
+// CO2; a water typed by its pH, whose gas is derived again, starts from what
+// the first wrote back into its analysis. Its figures are the ones every later
+// calculation comes to, so the first run cannot stand in for it.
 void FullCalculationAtItsPressure(PipelineRun& run) {
     const RunGas gas = PrepareFullCalculation(run);
     run.solversDeferred = gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
