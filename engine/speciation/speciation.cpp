@@ -250,6 +250,7 @@ void Speciate(const SpeciationInputs& in, SpeciationRecords& rec) {
     st.phDirection = -1;
     st.gasDissolved = 0;
     st.bariumBicarbonate = st.bariumCarbonate = st.bariumSulfate = 0.0;
+    st.strontiumBicarbonate = st.strontiumCarbonate = st.strontiumSulfate = 0.0;
     st.ionicStrength = in.firstIonicStrength;
     st.sqrtI = in.firstIonicStrength > 0.0 ? std::sqrt(in.firstIonicStrength) : 1e-5;
     st.waterActivity = in.firstWaterActivity;
@@ -265,7 +266,8 @@ void Speciate(const SpeciationInputs& in, SpeciationRecords& rec) {
     SetCarbonateTargets(w);
     w.carbonateHold = ChooseCarbonateHold(in, rec.analysis.values);
     w.speciesGiven = RoundToCharge(rec.analysis.values[AnalysisElement::kSpeciesGiven]) == 1;
-    w.alkalinityTitrated = RoundToCharge(rec.analysis.values[AnalysisElement::kAlkalinityMode]) != 3;
+    w.alkalinityTitrated =
+        RoundToCharge(rec.analysis.values[AnalysisElement::kAlkalinityMode]) != 3;
     // A reference pass given a pCO2 and no pH holds the CO2 that the pCO2
     // dissolves beside the water's alkalinity; so does a what-if pass under gas,
     // and a water typed by its pCO2 at its own conditions.
@@ -275,8 +277,7 @@ void Speciate(const SpeciationInputs& in, SpeciationRecords& rec) {
     // (A profile step or well station takes the production system's pH instead.)
     w.phFollowsGas = phToFind && underGas && in.profileStepFlag == 0 &&
                      (in.phPredictionMethod == 0 || in.waterUnderItsGas != 0) &&
-                     in.balanceHold == 0 &&
-                     w.s[Sp::kCO2].molality > 0.0;
+                     in.balanceHold == 0 && w.s[Sp::kCO2].molality > 0.0;
     w.co2FollowsPh = in.calcPassMode == 0 && in.balanceHold == 0 && st.gasDissolved == 0 &&
                      w.s[Sp::kCO2].molality == 0.0;
     st.co2FollowedPh = w.co2FollowsPh ? 1 : 0;

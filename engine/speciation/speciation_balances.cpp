@@ -132,17 +132,17 @@ double TitratedNonCarbonateAlkalinity(const SpeciesRecord* s, const SpeciationSt
 void SumBalances(SpeciationWork& w) {
     const SpeciesRecord* s = w.s;
     SpeciationState& st = w.rec.state;
-    // Carbonate: CO3 2- with MgCO3, CaCO3, NaCO3-, Na2CO3 and BaCO3; HCO3- with
-    // MgHCO3+, CaHCO3+, NaHCO3 and BaHCO3+.
-    st.co3T = Sum<Sp::kCO3, 20, 30, 41, 48>(s) + st.bariumCarbonate;
-    st.hco3T = Sum<Sp::kHCO3, 21, 29, 42>(s) + st.bariumBicarbonate;
+    // Carbonate: CO3 2- with MgCO3, CaCO3, NaCO3-, Na2CO3, BaCO3 and SrCO3; HCO3-
+    // with MgHCO3+, CaHCO3+, NaHCO3, BaHCO3+ and SrHCO3+.
+    st.co3T = Sum<Sp::kCO3, 20, 30, 41, 48>(s) + st.bariumCarbonate + st.strontiumCarbonate;
+    st.hco3T = Sum<Sp::kHCO3, 21, 29, 42>(s) + st.bariumBicarbonate + st.strontiumBicarbonate;
     st.computedTotalCarbonate = st.co3T + st.hco3T + s[Sp::kCO2].molality;
     st.computedCarbonateAlkalinity = 2.0 * st.co3T + st.hco3T;
     st.ohT = s[Sp::kOH].molality + s[Sp::kAlOH4].molality;
     st.totalAlkalinity = st.computedCarbonateAlkalinity + st.ohT - s[Sp::kH].molality;
 
     st.so4Computed = Sum<Sp::kSO4, 14, 22, 31, 33, 43, 45, 58, 62, 68, 82, 91, 95>(s) +
-                     2.0 * s[59].molality + st.bariumSulfate;
+                     2.0 * s[59].molality + st.bariumSulfate + st.strontiumSulfate;
     st.fComputed = Sum<Sp::kF, 19, 54, 57>(s) + 2.0 * s[55].molality + 3.0 * s[56].molality;
     st.po4Computed =
         Sum<Sp::kHPO4, Sp::kPO4, Sp::kH2PO4, 12, 39, 40, 49, 60, 64, 72, 73, 74, 75, 98, 99>(s);
@@ -283,9 +283,8 @@ double GasBalancePh(const SpeciationWork& w) {
     // the pH faster than the carbonate's, so the balance itself is solved.
     const bool sour = w.in.varyPco2 != 0 || w.in.heldAlkalinity > 0.0;
     const double held =
-        HeldAlkalinityTarget(w) + (sour ? GasAlkalinityAt(w, w.ph, true) -
-                                              GasAlkalinityAt(w, w.ph, false)
-                                        : 0.0);
+        HeldAlkalinityTarget(w) +
+        (sour ? GasAlkalinityAt(w, w.ph, true) - GasAlkalinityAt(w, w.ph, false) : 0.0);
     if (!std::isfinite(held)) return NAN;
     // The alkalinity rises with the pH: halve the bracket of the balance.
     double low = 0.0;

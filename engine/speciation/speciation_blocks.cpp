@@ -136,8 +136,7 @@ void SolveAcidBases(SpeciationWork& w) {
         b.Add(24, k[13] * t);      // H3SiO4-
         b.Add(25, k[14] * t * t);  // H2SiO4 2-
         // SiF6 2-: H4SiO4 + 4 H+ + 6 F- = SiF6 2- + 4 H2O.
-        b.Add(124, k[201] * Sq(Cube(s[Sp::kF].activity)) * Sq(Sq(s[Sp::kH].activity)) /
-                       Sq(Sq(aw)));
+        b.Add(124, k[201] * Sq(Cube(s[Sp::kF].activity)) * Sq(Sq(s[Sp::kH].activity)) / Sq(Sq(aw)));
         SolveBlock(w, Sp::kH4SiO4, st.silicaT, b);
     }
     if (st.boronT > 0.0) {
@@ -190,18 +189,20 @@ void SolveMagnesiumCalciumWith(SpeciationWork& w) {
         b.Add(22, k[75] * aSo4);                // MgSO4
         // MgPO4-, MgH2PO4+, MgHPO4; MgL 2-, MgHL-, MgOHL 3-.
         b.AddThree<kPhosphate>({39, 40, 72}, {k[123] * aPo4, k[124] * aH2po4, k[33] * aHpo4});
-        b.AddThree<kPolyphosphate>({388, 389, 390}, {kMgL * aL, kMgHL * aL * aH, kMgOHL * aL * aOH});
+        b.AddThree<kPolyphosphate>({388, 389, 390},
+                                   {kMgL * aL, kMgHL * aL * aH, kMgOHL * aL * aOH});
         SolveBlock(w, Sp::kMg, st.mgT, b);
     }
     if (st.caT > 0.0) {
         Block b;
-        b.Add(28, k[76] * t);           // CaOH+
-        b.Add(30, k[78] * aCo3);        // CaCO3
-        b.Add(29, k[77] * aHco3);       // CaHCO3+
-        b.Add(31, k[23] * aSo4);        // CaSO4
+        b.Add(28, k[76] * t);      // CaOH+
+        b.Add(30, k[78] * aCo3);   // CaCO3
+        b.Add(29, k[77] * aHco3);  // CaHCO3+
+        b.Add(31, k[23] * aSo4);   // CaSO4
         // CaHPO4, CaPO4-, CaH2PO4+; CaL 2-, CaHL-, CaOHL 3-.
         b.AddThree<kPhosphate>({73, 74, 75}, {k[34] * aHpo4, k[121] * aPo4, k[122] * aH2po4});
-        b.AddThree<kPolyphosphate>({384, 385, 386}, {kCaL * aL, kCaHL * aL * aH, kCaOHL * aL * aOH});
+        b.AddThree<kPolyphosphate>({384, 385, 386},
+                                   {kCaL * aL, kCaHL * aL * aH, kCaOHL * aL * aOH});
         SolveBlock(w, Sp::kCa, st.caT, b);
     }
 }
@@ -305,6 +306,15 @@ void SolveAluminiumIron(SpeciationWork& w) {
     }
 }
 
+// c = K a(ligand) / g of a strontium pair that takes the activity coefficient of
+// the calcium pair `calciumPartner`.
+double SrPairFactor(const SpeciationWork& w, int calciumPartner, double k, double ligand) {
+    const uint8_t cls = w.classes.classOf[calciumPartner];
+    const double perGamma =
+        cls == ActivityClasses::kOwn ? 1.0 / w.s[calciumPartner].gamma : w.inverseGamma[cls];
+    return k * ligand * perGamma;
+}
+
 void SolveTraceMetals(SpeciationWork& w) {
     SpeciesRecord* s = w.s;
     const double* k = w.k;
@@ -319,9 +329,20 @@ void SolveTraceMetals(SpeciationWork& w) {
         SolveBlock(w, Sp::kLi, st.liT, b);
     }
     {
+        // Strontium pairs with bicarbonate, carbonate and sulfate as calcium does
+        // (SrHCO3+, SrCO3, SrSO4), each with the activity coefficient of its
+        // calcium partner; in a hot strontium brine they hold most of the carbonate.
+        // They have no row of their own and enter the sums as amounts.
+        const double cHco3 = SrPairFactor(w, Sp::kCaHCO3, k[79], s[Sp::kHCO3].activity);
+        const double cCo3 = SrPairFactor(w, Sp::kCaCO3, k[135], s[Sp::kCO3].activity);
+        const double cSo4 = SrPairFactor(w, Sp::kCaSO4, k[563], aSo4);
         Block b;
         b.Add(88, k[129] * t);  // SrOH+
-        SolveBlock(w, Sp::kSr, st.srT, b);
+        SolveBlock(w, Sp::kSr, st.srT, b, cHco3 + cCo3 + cSo4);
+        const double aSr = s[Sp::kSr].activity;
+        st.strontiumBicarbonate = aSr * cHco3;
+        st.strontiumCarbonate = aSr * cCo3;
+        st.strontiumSulfate = aSr * cSo4;
     }
     if (st.baT > 0.0) {
         // The bicarbonate, carbonate and sulfate pairs of barium are formed first

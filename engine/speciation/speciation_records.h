@@ -106,7 +106,7 @@ struct SpeciationState {
     double carbonateTarget;  // what the closure aimed at in the last pass
     // The alkalinity the sulfide of the last pass carries: m(HS-) + 2 m(S2-).
     double sulfideAlkalinity;
-    uint32_t gasDissolved;   // 1 when the free gas of a production system dissolved
+    uint32_t gasDissolved;  // 1 when the free gas of a production system dissolved
     // 1 when the water's own calculation took its dissolved CO2 from its pH and
     // bicarbonate in every pass (not from a pCO2).
     uint32_t co2FollowedPh;
@@ -115,6 +115,10 @@ struct SpeciationState {
     double bariumBicarbonate;
     double bariumCarbonate;
     double bariumSulfate;
+    // Strontium pairs (SrHCO3+, SrCO3, SrSO4) of the last pass (mol/kg).
+    double strontiumBicarbonate;
+    double strontiumCarbonate;
+    double strontiumSulfate;
 
     OxalateSpecies oxalate;
     // The four organic acids (acetic, propionic, butyric, valeric): totals and

@@ -442,7 +442,6 @@ struct HotFigures {
     double ph;
     double phreeqc[5];
     double pitzer[5];
-    int departure = -1;  // the mineral held within a further 0.2, if any
 };
 
 // A low-salinity water (Ca 80, Mg 12, Ba 0.2, Sr 5, Na 300, Cl 350, SO4 250,
@@ -457,19 +456,16 @@ struct HotFigures {
 // 1.07) typed at 200 and 250 C and pH 5.5. Each mineral reads within 0.3 of the
 // span of the two data bases, and the water heated closed gains calcite and
 // anhydrite saturation from 250 C on as both data bases do (calcite +0.53 to
-// +0.62, anhydrite +0.36 to +0.59). One of the brine's figures departs further
-// and is held within 0.5: calcite at 300 C (2.88), where phreeqc.dat puts most
-// of the typed alkalinity on SrHCO3+ (2.3 mmol/kg) and MgOH+ (1.0), leaving 1.5
-// mmol/kg of CO2, and the engine, which forms no SrHCO3+, 3.9 mmol/kg
-// (phreeqc.dat without SrHCO3+ reads 3.00). Seen failing: barite of the brine at
-// 200 C -0.68 with barium's plain Debye-Hückel coefficient (log -1.27 at I 1.9;
-// phreeqc.dat's, fitted to barite's solubility in NaCl, -0.87). Seen
-// failing: in the brine at 250 and 300 C calcite 2.88 and 3.33, anhydrite 0.88
-// and 1.42, gypsum -0.07 and 0.38, celestite -0.82 at 300 C, and celestite of
-// the sea-water brine -0.19 at 250 C, with the sodium pairs of NaHCO3 and
-// Na2SO4 on their constants of 25 C. Seen failing: anhydrite -0.10 and -0.66 at 208
-// and 254 C (0.55 to 1.44 in PHREEQC), calcite 1.80 and 1.40 at 254 and 300 C
-// on the closed heating, falling where PHREEQC rises.
+// +0.62, anhydrite +0.36 to +0.59). Seen failing: calcite of the brine at 300 C
+// 2.88 with no strontium pairs (phreeqc.dat holds 2.3 of its 4.6 mmol/kg of
+// carbonate as SrHCO3+ there; without that pair it reads 3.00). Seen failing:
+// barite of the brine at 200 C -0.68 with barium's plain Debye-Hückel
+// coefficient (log -1.27 at I 1.9; phreeqc.dat's, fitted to barite's
+// solubility in NaCl, -0.87). Seen failing: in the brine at 250 and 300 C calcite 2.88 and 3.33,
+// anhydrite 0.88 and 1.42, gypsum -0.07 and 0.38, celestite -0.82 at 300 C, and celestite of the
+// sea-water brine -0.19 at 250 C, with the sodium pairs of NaHCO3 and Na2SO4 on their constants of
+// 25 C. Seen failing: anhydrite -0.10 and -0.66 at 208 and 254 C (0.55 to 1.44 in PHREEQC),
+// calcite 1.80 and 1.40 at 254 and 300 C on the closed heating, falling where PHREEQC rises.
 TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
     const OwnWater low{"low-salinity water",
                        1.0,
@@ -513,11 +509,9 @@ TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
                              {415, 8130},
                              {419, 426}}};
     const std::pair<const OwnWater*, HotFigures> brineFigures[] = {
-        {&brine,
-         {200, 6.8, {2.18, 0.14, -0.69, -0.24, -1.12}, {2.34, -0.19, -1.47, -0.16, -0.77}}},
+        {&brine, {200, 6.8, {2.18, 0.14, -0.69, -0.24, -1.12}, {2.34, -0.19, -1.47, -0.16, -0.77}}},
         {&brine, {250, 6.8, {2.43, 0.58, -0.38, -0.20, -1.27}, {2.38, -0.27, -1.94, -0.48, -1.19}}},
-        {&brine,
-         {300, 6.8, {2.43, 0.99, -0.06, 0.03, -1.28}, {1.95, -1.15, -3.23, -1.45, -2.36}, 0}},
+        {&brine, {300, 6.8, {2.43, 0.99, -0.06, 0.03, -1.28}, {1.95, -1.15, -3.23, -1.45, -2.36}}},
         {&seaBrine,
          {200, 5.5, {0.33, 1.34, 0.51, -1.09, -0.43}, {0.37, 0.87, -0.41, -1.28, -0.19}}},
         {&seaBrine,
@@ -571,7 +565,7 @@ TEST_F(HeatedWatersRun, WatersTypedAndHeatedClosedTo300CReadPhreeqcsMinerals) {
     const auto expectInSpan = [](const std::vector<double>& shown, const HotFigures& f,
                                  const std::string& what) {
         for (size_t m = 0; m < 5; ++m) {
-            const double within = static_cast<int>(m) == f.departure ? 0.5 : 0.3;
+            const double within = 0.3;
             const double low = std::min(f.phreeqc[m], f.pitzer[m]);
             const double high = std::max(f.phreeqc[m], f.pitzer[m]);
             EXPECT_TRUE(shown[m] >= low - within && shown[m] <= high + within)

@@ -25,9 +25,9 @@ double SumOf(std::initializer_list<int> species) {
 void AddEveryComponent(float* v) {
     namespace E = AnalysisElement;
     const std::pair<int, float> added[] = {
-        {E::kSilica, 20.0f}, {E::kPhosphate, 2.0f}, {E::kAmmonia, 3.0f}, {E::kIron, 5.0f},
-        {E::kAluminum, 0.5f}, {E::kH2S, 10.0f}, {E::kZinc, 1.0f}, {E::kBarium, 0.5f},
-        {E::kLithium, 0.2f}, {E::kPolyphosphate, 1.0f}};
+        {E::kSilica, 20.0f},  {E::kPhosphate, 2.0f},    {E::kAmmonia, 3.0f}, {E::kIron, 5.0f},
+        {E::kAluminum, 0.5f}, {E::kH2S, 10.0f},         {E::kZinc, 1.0f},    {E::kBarium, 0.5f},
+        {E::kLithium, 0.2f},  {E::kPolyphosphate, 1.0f}};
     for (const auto& [element, value] : added) v[element] = value;
 }
 
@@ -65,7 +65,14 @@ TEST_F(SeaWaterTest, MassBalancesCloseAfterConvergence) {
     EXPECT_NEAR(SumOf({2, 41, 42, 43, 48, 68, 93}), speciation.naT, 1e-12 * speciation.naT);
     EXPECT_LT(SumOf({48, 68}), 1e-4 * speciation.naT);
     EXPECT_NEAR(SumOf({3, 45, 94}), speciation.kT, 1e-12 * speciation.kT);
-    EXPECT_NEAR(SumOf({87, 88}), speciation.srT, 1e-12 * speciation.srT);
+    const double srPairs = speciation.strontiumBicarbonate + speciation.strontiumCarbonate +
+                           speciation.strontiumSulfate;
+    EXPECT_NEAR(SumOf({87, 88}) + srPairs, speciation.srT, 1e-12 * speciation.srT);
+    // phreeqc.dat and wateq4f.dat (this water, mg/L, density 1.025, Alkalinity
+    // 140 as HCO3) leave 91.0 % and 89.9 % of strontium free, 8.4 % and 9.5 % in
+    // SrSO4.
+    EXPECT_NEAR(Molality(87) / speciation.srT, 0.905, 0.025);
+    EXPECT_NEAR(speciation.strontiumSulfate / speciation.srT, 0.09, 0.025);
     EXPECT_NEAR(SumOf({23, 24, 25}), speciation.silicaT, 1e-12 * speciation.silicaT);
     EXPECT_NEAR(SumOf({35, 36}), speciation.boronT, 1e-12 * speciation.boronT);
     // The ligands close within the stated relative tolerance of 0.001.
@@ -219,7 +226,8 @@ TEST_F(SeaWaterTest, RedoxLevelAfterThePassesIsThatOfTheLastPass) {
             EXPECT_NEAR(pe[0], pe[1], 1e-12 * std::fabs(pe[1]));
             EXPECT_DOUBLE_EQ(logAw[0], logAw[1]);
             EXPECT_DOUBLE_EQ(logAw[0], std::log10(speciation.waterActivity));
-            EXPECT_NEAR(speciation.electronActivity, std::pow(10.0, -pe[1]), 1e-12 * speciation.electronActivity);
+            EXPECT_NEAR(speciation.electronActivity, std::pow(10.0, -pe[1]),
+                        1e-12 * speciation.electronActivity);
         }
     }
 }
