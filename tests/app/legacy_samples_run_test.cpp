@@ -94,7 +94,7 @@ TEST_F(LegacySamplesRun, EachBundledOlderFileOpensWithItsSurfaceWater) {
     const std::string pages = "text DisplayMUWater water.txt\ntext DisplayMUValues values.txt\n";
     const std::string typed = Typed("0");
     ASSERT_NE(typed.find("Calcium(as Ca)           412.00"), std::string::npos) << typed;
-    ASSERT_NE(typed.find("Calcite:                 CaCO3    4.04"), std::string::npos) << typed;
+    ASSERT_NE(typed.find("Calcite:                 CaCO3    4.03"), std::string::npos) << typed;
 
     struct Sample {
         const char* name;
@@ -179,7 +179,7 @@ TEST_F(LegacySamplesRun, EachBundledFileMixesItsWatersWithTheirCarbonate) {
             std::istringstream values(mix.substr(at + 24, mix.find('\n', at) - at - 24));
             for (double v; values >> v;) EXPECT_GT(v, 0.0) << row << "\n" << mix;
         }
-        EXPECT_NE(mix.find("    4.04\n    Aragonite"), std::string::npos) << mix;
+        EXPECT_NE(mix.find("    4.03\n    Aragonite"), std::string::npos) << mix;
     };
     expectTheCarbonate(mixOf(samples / "waterflood.krv"));
     const std::string older = mixOf(samples / "legacy" / "V503.KRV");

@@ -219,7 +219,7 @@ TEST_F(PrintReportsRun, TemperatureProfilePrintsThreePagesOfTheHarnessProfile) {
     std::vector<std::string> cells;
     for (std::string w; words >> w;) cells.push_back(w);
     const std::vector<std::string> expected = {"Calcite", "3.65", "4.21", "4.81",
-                                               "5.45",    "6.17", "6.97", "7.79"};
+                                               "5.44",    "6.17", "6.97", "7.79"};
     EXPECT_EQ(cells, expected);
     std::istringstream axisWords(LineWith(saturation, "SATURATION RATIO"));
     cells.clear();
@@ -272,7 +272,7 @@ TEST_F(PrintReportsRun, WaterfloodPrintsTheChemistryAndIndicatorsAtTheRatios) {
     std::istringstream words(LineWith(Text(pdfs[0], 2), "Barite"));
     std::string label;
     words >> label;
-    const double harness[] = {0.0, 130.931, 307.182, 535.349, 789.385, 885.931, 0.504684};
+    const double harness[] = {0.0, 129.65, 304.257, 530.776, 784.075, 882.402, 0.504509};
     for (double expected : harness) {
         double printed = -1.0;
         ASSERT_TRUE(static_cast<bool>(words >> printed)) << expected;

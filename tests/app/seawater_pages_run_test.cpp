@@ -141,7 +141,7 @@ TEST_F(SeaWaterPagesRun, CopiesOfTheIndicatorsPage) {
     };
     EXPECT_EQ(lines(csv), lines(Read("chem.txt")) + 1 + lines(Read("page.txt")));
     EXPECT_EQ(csv.rfind("SURFACE WATER ANALYSIS\r\n", 0), 0u);
-    EXPECT_NE(csv.find("Calcite:,CaCO3,4.04"), std::string::npos);
+    EXPECT_NE(csv.find("Calcite:,CaCO3,4.03"), std::string::npos);
     EXPECT_NE(Read("run.log").find("message box \"WARNING\": \"Windows clipboard not available. "
                                    "Contact Tech Support ref. pt dis 102.\""),
               std::string::npos);

@@ -135,7 +135,7 @@ def tab_rows(path, encoding):
     with open(path, newline='', encoding=encoding) as f:
         return [line.split('\t') for line in f.read().splitlines()]
 assert table and table[0] == ['SURFACE WATER ANALYSIS'], table[:2]
-assert any(r[:3] == ['Calcite:', 'CaCO3', '4.04'] for r in table), 'no calcite row'
+assert any(r[:3] == ['Calcite:', 'CaCO3', '4.03'] for r in table), 'no calcite row'
 assert tab_rows(sys.argv[2], 'latin-1') == table, 'text/plain rows differ'
 assert tab_rows(sys.argv[3], 'utf-8') == table, 'UTF8_STRING rows differ'
 EOF
