@@ -237,16 +237,15 @@ void SumSpecies(SpeciesRecord* s, const PassSpecies& list, double& molalSum,
         for (int j = 0; j < 4; ++j) m[j] = s[list.index[row][j]].molality;
         for (int half = 0; half < 2; ++half) {
             const MaskPair mask = LoadMaskPair(&list.sumMask[row][2 * half]);
-            const SumPair counted =
-                reinterpret_cast<SumPair>(reinterpret_cast<MaskPair>(LoadPair(&m[2 * half])) & mask);
+            const SumPair counted = reinterpret_cast<SumPair>(
+                reinterpret_cast<MaskPair>(LoadPair(&m[2 * half])) & mask);
             const SumPair z = LoadPair(&list.charge[row][2 * half]);
             sum[half] += counted;
             strength[half] += counted * z * z;
         }
     }
     molalSum = (sum[0][0] + sum[0][1]) + (sum[1][0] + sum[1][1]);
-    ionicStrength =
-        0.5 * ((strength[0][0] + strength[0][1]) + (strength[1][0] + strength[1][1]));
+    ionicStrength = 0.5 * ((strength[0][0] + strength[0][1]) + (strength[1][0] + strength[1][1]));
 }
 
 void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
