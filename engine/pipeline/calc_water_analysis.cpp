@@ -112,10 +112,12 @@ void BalancedReferencePass(PipelineRun& run) {
 
 // The alkalinity (eq/kg) of the water in currentAnalysis at its own conditions
 // with the bicarbonate and carbonate given, from a trial results pass; NaN when
-// the water is at the 25 C of the reference pass. The engine is left as found:
-// a trial of the solve, not one of the water's passes. `kept` is the engine as
-// the trial finds it, taken once for all the trials of a solve: each trial puts
-// it back, so the next finds the engine alike.
+// the water is at the 25 C of the reference pass. The engine is left as found
+// but for its species records: a trial of the solve, not one of the water's
+// passes. `kept` is the engine as the trial finds it, taken once for all the
+// trials of a solve: each trial puts it back, so the next finds the engine
+// alike; the next trial's input stage clears the species records before
+// reading any, so the solve puts them back once, when its trials end.
 double OwnConditionsAlkalinity(const EngineStateCopy& kept, float bicarbonate, float carbonate,
                                float& carbonicAcid, double& carbonateShare) {
     float* v = currentAnalysis.values;
@@ -137,7 +139,7 @@ double OwnConditionsAlkalinity(const EngineStateCopy& kept, float bicarbonate, f
     const SpeciatedCarbonate& split = resultsCarbonate.system;
     const double held = split.bicarbonate + split.carbonate;
     carbonateShare = held > 0.0 ? split.carbonate / held : NAN;
-    RestoreEngineState(kept);
+    RestoreEngineStateButSpecies(kept);
     return ownTemperature ? alkalinity : NAN;
 }
 
@@ -211,6 +213,15 @@ double ScaleToReferenceAlkalinity(float hco3, float co3, double own) {
 // whose pH follows the temperature take the page's alkalinity. Water at 25 C
 // is left as its reference pass found it, and so is a water whose CO2 comes
 // from a gas phase. True when the water's carbonate was held so.
+// Puts the species records of the engine kept for a solve's trials back when
+// the solve ends, however it ends.
+struct SpeciesPutBack {
+    const std::unique_ptr<EngineStateCopy>& kept;
+    ~SpeciesPutBack() {
+        if (kept != nullptr) RestoreSpeciesState(*kept);
+    }
+};
+
 bool HoldTypedAlkalinityAtOwnTemperature(PipelineRun& run) {
     // A water whose CO2 a gas phase gives holds the CO2 of that gas instead.
     if (speciation.gasDissolved != 0) return false;
@@ -233,6 +244,7 @@ bool HoldTypedAlkalinityAtOwnTemperature(PipelineRun& run) {
     float carbonicAcid = -1.0f;   // mg/L as H2CO3, of the last trial
     double carbonateShare = NAN;  // of the last trial
     std::unique_ptr<EngineStateCopy> kept;
+    const SpeciesPutBack putBack{kept};
     auto gap = [&](double t) {
         if (kept == nullptr) {
             kept = std::make_unique_for_overwrite<EngineStateCopy>();

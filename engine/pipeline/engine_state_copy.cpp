@@ -47,11 +47,19 @@ void SaveEngineState(EngineStateCopy& copy) {
 }
 
 void RestoreEngineState(const EngineStateCopy& copy) {
+    RestoreEngineStateButSpecies(copy);
+    RestoreSpeciesState(copy);
+}
+
+void RestoreSpeciesState(const EngineStateCopy& copy) {
+    CopyArray(SpeciesState, copy.species, kSpeciesCount);
+}
+
+void RestoreEngineStateButSpecies(const EngineStateCopy& copy) {
     currentAnalysis = copy.analysis;
     CopyArray(SaturationResults, copy.saturation, kSaturationResultCount);
     CopyArray(MomentaryExcess, copy.excess, kMomentaryExcessCount);
     carbonateState = copy.carbonate;
-    CopyArray(SpeciesState, copy.species, kSpeciesCount);
     CopyArray(reactionLogK, copy.logK, kReactionCount);
     CopyArray(reactionK, copy.k, kReactionCount);
     engineInputs = copy.inputs;

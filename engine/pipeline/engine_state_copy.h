@@ -51,3 +51,11 @@ struct EngineStateCopy {
 
 void SaveEngineState(EngineStateCopy& copy);
 void RestoreEngineState(const EngineStateCopy& copy);
+
+// RestoreEngineState but for the species records, for a caller whose next
+// step is an equilibrium calculation: its input stage clears every species
+// record before anything reads one, so putting them back between two
+// calculations is work thrown away. The caller puts them back with
+// RestoreSpeciesState before anything else reads them.
+void RestoreEngineStateButSpecies(const EngineStateCopy& copy);
+void RestoreSpeciesState(const EngineStateCopy& copy);

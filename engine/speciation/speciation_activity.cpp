@@ -197,27 +197,55 @@ void AddPassSpecies(PassSpecies& list, const SpeciesTable& table, int i) {
     }
 }
 
+namespace {
+
+// Two of the four running sums side by side, taken by the processor's two-wide
+// operations: each lane adds exactly what its own sum would.
+typedef double SumPair __attribute__((vector_size(16)));
+typedef uint64_t MaskPair __attribute__((vector_size(16)));
+
+SumPair LoadPair(const double* from) {
+    SumPair pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return pair;
+}
+
+MaskPair LoadMaskPair(const uint64_t* from) {
+    MaskPair pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return pair;
+}
+
+}  // namespace
+
 void SumSpecies(SpeciesRecord* s, const PassSpecies& list, double& molalSum,
                 double& ionicStrength) {
     // Four running sums each, species i in sum i mod 4 in table order, so that the
     // additions do not wait on one another. A species off the list holds nothing
     // and would add exactly nothing; so does the filler.
-    double sum[4] = {0.0, 0.0, 0.0, 0.0};
-    double strength[4] = {0.0, 0.0, 0.0, 0.0};
+    SumPair sum[2] = {{0.0, 0.0}, {0.0, 0.0}};
+    SumPair strength[2] = {{0.0, 0.0}, {0.0, 0.0}};
     for (int row = 0; row < list.length; ++row) {
+        // A negative amount is none; a species listed twice in a row (the
+        // filler) is read after it was put right.
+        double m[4];
         for (int j = 0; j < 4; ++j) {
-            double& m = s[list.index[row][j]].molality;
-            if (m < 0.0) [[unlikely]]
-                m = 0.0;
-            const double counted =
-                std::bit_cast<double>(std::bit_cast<uint64_t>(m) & list.sumMask[row][j]);
-            const double z = list.charge[row][j];
-            sum[j] += counted;
-            strength[j] += counted * z * z;
+            double& amount = s[list.index[row][j]].molality;
+            if (amount < 0.0) [[unlikely]]
+                amount = 0.0;
+        }
+        for (int j = 0; j < 4; ++j) m[j] = s[list.index[row][j]].molality;
+        for (int half = 0; half < 2; ++half) {
+            const MaskPair mask = LoadMaskPair(&list.sumMask[row][2 * half]);
+            const SumPair counted = reinterpret_cast<SumPair>(
+                reinterpret_cast<MaskPair>(LoadPair(&m[2 * half])) & mask);
+            const SumPair z = LoadPair(&list.charge[row][2 * half]);
+            sum[half] += counted;
+            strength[half] += counted * z * z;
         }
     }
-    molalSum = (sum[0] + sum[1]) + (sum[2] + sum[3]);
-    ionicStrength = 0.5 * ((strength[0] + strength[1]) + (strength[2] + strength[3]));
+    molalSum = (sum[0][0] + sum[0][1]) + (sum[1][0] + sum[1][1]);
+    ionicStrength = 0.5 * ((strength[0][0] + strength[0][1]) + (strength[1][0] + strength[1][1]));
 }
 
 void BuildActivityClasses(const SpeciesTable& table, ActivityClasses& classes) {
