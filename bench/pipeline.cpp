@@ -22,6 +22,7 @@
 #include "input/records.h"
 #include "input/residence_records.h"
 #include "input/unit_factor_table.h"
+#include "input/waterform/water_form_records.h"
 #include "pages/records.h"
 #include "shell/records.h"
 #include "tools/engine_harness/water_file.h"
@@ -40,6 +41,9 @@ bool LoadSample(benchmark::State& state, const char* name) {
     reportingMode = data.reportingMode;
     alkalinityMode = data.alkalinityMode;
     surfaceWater = data.analysis;
+    // As typed on the input form, which keeps what was typed beside the stored water.
+    std::copy(std::begin(data.analysis.values), std::end(data.analysis.values),
+              enteredValues[WaterSelector::kSurface]);
     entryTemperature = data.analysis.values[AnalysisElement::kTemperature];
     currentResidenceTime = residenceTimeAtSelect = 180.0f;
     waterResidenceSeconds[ResidenceWater::kSurface] = 180.0f;

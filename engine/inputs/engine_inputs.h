@@ -126,6 +126,10 @@ void LoadPressure(const UnitCodes& units, WaterAnalysis& analysis, EngineInputs&
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units);
 // The saturation pressure of water (psia) at `temperature` (element 15).
 [[nodiscard]] double SaturationPsia(float temperature, const UnitCodes& units);
+// The pressure (element 38, in the user's unit) a reference pass writes back
+// for `pressure`: the saturation pressure at its 25 C for a lower one, else
+// `pressure` itself.
+[[nodiscard]] float ReferencePassPressure(float pressure, const UnitCodes& units);
 
 // The gas inputs after the constants: activity coefficients of the dissolved gases,
 // hydrogen sulfide and pH2S, partial pressures, the flow totals of the reference pass,

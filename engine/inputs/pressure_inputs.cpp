@@ -29,6 +29,15 @@ double SaturationPsia(float temperature, const UnitCodes& units) {
     return CalcWaterSatPressure(static_cast<float>(at.temperatureK)) * kPsiaPerMPa;
 }
 
+float ReferencePassPressure(float pressure, const UnitCodes& units) {
+    EngineInputs at{};
+    EngineTemperature(0.0, units.code[UnitItem::kTemperature], 0, at);
+    WaterAnalysis analysis{};
+    analysis.values[AnalysisElement::kPressure] = pressure;
+    LoadPressure(units, analysis, at);
+    return analysis.values[AnalysisElement::kPressure];
+}
+
 bool AtVapourPressure(float pressure, float temperature, const UnitCodes& units) {
     // Relative rounding of a pressure written back as f32 in the user's unit.
     constexpr double kRaisedPressureRounding = 1e-5;

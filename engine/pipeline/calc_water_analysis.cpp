@@ -399,10 +399,12 @@ bool TreatmentLoopUnderItsGas(PipelineRun& run) {
 
 // How a full calculation takes the water's gas: given (a water typed by its
 // pCO2), or derived from its CO2 at its own conditions (a water that comes
-// without a pCO2).
+// without a pCO2); `derivedAfresh` when the water was typed by its pH alone,
+// so that no gas an earlier calculation derived is taken.
 struct RunGas {
     bool typedByGas;
     bool gasDerived;
+    bool derivedAfresh;
 };
 
 // The stored water made current for a full calculation, and how it takes its gas.
@@ -411,7 +413,8 @@ RunGas PrepareFullCalculation(PipelineRun& run) {
     // The gas an earlier calculation of a water typed by its pH derived does not
     // set its CO2 (seen failing: a brine at pH 4.3 holding 26.5 g/L of CO2 showed
     // 4 % more of it at each calculation).
-    if (TypedByItsPhAlone(run.water)) {
+    const bool derivedAfresh = TypedByItsPhAlone(run.water);
+    if (derivedAfresh) {
         currentAnalysis.values[AnalysisElement::kPco2] = 0.0f;
         if (run.water.analysis != nullptr)
             run.water.analysis->values[AnalysisElement::kPco2] = 0.0f;
@@ -431,7 +434,35 @@ RunGas PrepareFullCalculation(PipelineRun& run) {
     // Its pH is found from its gas again, as in its first calculation.
     if (typedByGas && run.water.analysis != nullptr)
         run.water.analysis->values[AnalysisElement::kPh] = -1.0f;
-    return {typedByGas, gasDerived};
+    return {typedByGas, gasDerived, derivedAfresh};
+}
+
+// Whether a run left the stored analysis `after` as it was `before` but for
+// the figures each run derives afresh from the others: its conductivity, its
+// calculated carbonate species, its gas, its dissolved CO2 (unless typed, with
+// the species) and a pressure raised to water's saturation pressure, which
+// every pass after the first reads as the next run's passes do.
+bool LeftAsFound(const float* before, const float* after) {
+    const float raised = ReferencePassPressure(before[AnalysisElement::kPressure], unitCodes);
+    for (int e = 0; e < AnalysisElement::kCount; ++e) {
+        if (std::memcmp(&before[e], &after[e], sizeof(float)) == 0) continue;
+        switch (e) {
+            case AnalysisElement::kConductivity:
+            case AnalysisElement::kBicarbonate:
+            case AnalysisElement::kCarbonate:
+            case AnalysisElement::kPco2:
+                break;
+            case AnalysisElement::kAcidity:
+                if (alkalinityMode == kSpeciesGivenMode) return false;
+                break;
+            case AnalysisElement::kPressure:
+                if (std::memcmp(&after[e], &raised, sizeof(float)) != 0) return false;
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
 }
 
 // One full calculation of the prepared water; true when the water came without a
@@ -454,6 +485,11 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
     } else {
         awayFromReference = HoldTypedAlkalinityAtOwnTemperature(run);
         if (gasDerived) currentAnalysis.values[AnalysisElement::kPco2] = 0.0f;
+        // The passes before the results pass are those that change the
+        // water's analysis; one that left it as found needs no second run.
+        if (run.analysisAsFound != nullptr && run.water.analysis != nullptr)
+            run.solversDeferred =
+                !LeftAsFound(run.analysisAsFound->values, run.water.analysis->values);
         RunTreatmentLoop(run);
     }
     run.ownConditionsTaken = true;
@@ -465,22 +501,36 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
 }
 
 // A water whose calculation derived its gas keeps that gas, and every later
-// calculation starts from it: the first is run again from it, so that the
-// water comes to the same figures however often it is calculated. The first
-// run is there for the gas alone: the target solvers, which leave the water as
-// they found it but for the acid demand they start from, run in the second.
-// The second run is not the first again: given the derived gas, its 25 C
-// reference passes take the water's CO2 from that gas instead of following the
-// pH, and the alkalinity solve at the water's own conditions starts from that
-// CO2; a water typed by its pH, whose gas is derived again, starts from what
-// the first wrote back into its analysis. Its figures are the ones every later
-// calculation comes to, so the first run cannot stand in for it.
+// calculation of a water that was not typed by its pH alone (a pasted
+// surface water, a blend) starts from it: the first is run again from
+// it, so that the water comes to the same figures however often it is
+// calculated. That first run is there for the gas alone: the target solvers,
+// which leave the water as they found it but for the acid demand they start
+// from, run in the second. The second run is not the first again: given the
+// derived gas, its 25 C reference passes take the water's CO2 from that gas
+// instead of following the pH, and the alkalinity solve at the water's own
+// conditions starts from that CO2.
+// A water typed by its pH alone sets aside any gas derived before (see
+// PrepareFullCalculation): when its first run left its analysis as it found
+// it but for the figures every run derives afresh, a second would start
+// where the first did and come to the same figures, so it is calculated
+// once, solvers and all. A run that changed it (a balancing, a pH or a
+// pressure found) is followed by the second, as any water's is.
 void FullCalculationAtItsPressure(PipelineRun& run) {
     const RunGas gas = PrepareFullCalculation(run);
     run.solversDeferred = gas.gasDerived && !gas.typedByGas && run.water.analysis != nullptr;
+    WaterAnalysis asFound{};
+    if (run.solversDeferred && gas.derivedAfresh) {
+        asFound = *run.water.analysis;
+        run.analysisAsFound = &asFound;
+    }
     const bool derived = FullCalculationOnce(run, gas);
     const bool deferred = run.solversDeferred;
     run.solversDeferred = false;
+    const bool once = run.analysisAsFound != nullptr && !deferred &&
+                      LeftAsFound(asFound.values, run.water.analysis->values);
+    run.analysisAsFound = nullptr;
+    if (once) return;
     // A water that derived no gas is run again for its solvers alone; a water
     // calculated again comes to the same figures.
     if ((derived && run.water.analysis != nullptr &&

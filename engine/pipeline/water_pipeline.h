@@ -23,6 +23,10 @@ struct PipelineRun {
     // that derives its gas): a results pass takes only the acid demand they start
     // from.
     bool solversDeferred;
+    // The stored analysis as a water typed by its pH alone came to its
+    // calculation (null for any other water): its run is the only one when the
+    // run leaves it so.
+    const WaterAnalysis* analysisAsFound;
 };
 
 // Makes the water's own residence time the current one (the mixed water and a

@@ -9,6 +9,7 @@
 #include "engine/speciation/calc_equilibrium.h"
 #include "engine/pipeline/calc_water_analysis.h"
 #include "engine/pipeline/run_calculations.h"
+#include "input/waterform/water_form_records.h"
 #include "tests/engine/engine_world.h"
 #include "treatment/treatment_limits.h"
 
@@ -26,6 +27,7 @@ using test_world::UseMgPerLitre;
 
 inline void ResetWorld() {
     test_world::ResetEngineWorld();
+    ResetWaterFormRecords();
     engineRuns = 0;
 }
 
@@ -73,9 +75,11 @@ class PipelineTest : public ::testing::Test {
     }
     void TearDown() override { ResetWorld(); }
 
-    // Stores a water as the input form does and makes it the current water.
+    // Stores a water as the input form does, beside what was typed, and makes it
+    // the current water.
     static void Enter(int32_t selector, const WaterAnalysis& water) {
         mainWindowState.currentWater = selector;
+        std::memcpy(enteredValues[selector], water.values, sizeof enteredValues[selector]);
         switch (selector) {
             case WaterSelector::kInjection:
                 injectionWater = water;

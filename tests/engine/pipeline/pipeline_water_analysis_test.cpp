@@ -5,6 +5,7 @@
 
 #include "engine/pipeline/calc_water_analysis.h"
 #include "engine/carbonate/carbonate_species.h"
+#include "engine/balancing/balancing.h"
 #include "engine/inputs/treatment_inputs.h"
 #include "tests/engine/pipeline/pipeline_fixture.h"
 
@@ -93,10 +94,9 @@ TEST_F(PipelineTest, AWaterNeverEnteredChangesNoRecord) {
 TEST_F(PipelineTest, AFullCalculationFilesFiniteResultsAndASecondRunChangesNothing) {
     Enter(WaterSelector::kSurface, SeaWater());
     CalcWaterAnalysisWith(0, CountedEngine);
-    // Reference pass, reference pass of the balanced water, one results pass;
-    // typed without a pCO2, the water is calculated again from the gas the
-    // first calculation found for it.
-    EXPECT_EQ(engineRuns, 6);
+    // Reference pass, reference pass of the balanced water, one results pass:
+    // typed by its pH alone, the water derives its gas afresh in the one run.
+    EXPECT_EQ(engineRuns, 3);
     EXPECT_EQ(resultStatus.surfaceEntered, 1);
     ExpectFinite(surfaceWater.values, E::kCount, "stored");
     ExpectFinite(WaterResults.surface.saturation, kSaturationResultCount, "saturation");
@@ -122,6 +122,63 @@ TEST_F(PipelineTest, AFullCalculationFilesFiniteResultsAndASecondRunChangesNothi
     CalcWaterAnalysisWith(0, CountedEngine);
     EXPECT_EQ(std::memcmp(&stored, &surfaceWater, sizeof stored), 0);
     EXPECT_EQ(std::memcmp(&results, &WaterResults, sizeof results), 0);
+}
+
+// A water typed by its pH alone is calculated once where its run leaves its
+// analysis as it found it, and twice where the run changes it (a balancing,
+// its sulfide's gas found) or where it was not typed (a paste): however run,
+// a second calculation finds nothing to change.
+TEST_F(PipelineTest, EveryWaterComesToItsFiguresInItsFirstCalculation) {
+    struct Case {
+        const char* what;
+        WaterAnalysis water;
+        bool typed;
+        bool balanced;
+        int runs;  // engine passes of the first calculation; 0: not counted
+    };
+    WaterAnalysis cold = SeaWater();
+    cold.values[E::kTemperature] = 15.0f;
+    cold.values[E::kPressure] = 0.0f;  // raised to water's saturation pressure
+    WaterAnalysis hot = SeaWater();
+    hot.values[E::kTemperature] = 120.0f;
+    hot.values[E::kPressure] = 0.0f;
+    WaterAnalysis salty = SeaWater();
+    salty.values[E::kSodium] *= 1.1f;
+    WaterAnalysis sour = SourBrine();
+    sour.values[E::kPco2] = 0.0f;
+    const Case cases[] = {
+        {"sea water", SeaWater(), true, false, 3},
+        {"cold, at no pressure typed", cold, true, false, 3},
+        {"hot, at no pressure typed", hot, true, false, 3},
+        {"balanced with chloride", salty, true, true, 6},
+        {"not typed", SeaWater(), false, false, 6},
+        {"sour, its pH2S typed", sour, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        UseMgPerLitre();
+        currentResidenceTime = residenceTimeAtSelect = 180.0f;
+        for (float& s : waterResidenceSeconds) s = 180.0f;
+        balancingSettings.anionBalanceIon = c.balanced ? BalanceAnion::kChloride : 3;
+        Enter(WaterSelector::kSurface, c.water);
+        if (!c.typed) std::memset(enteredValues, 0, sizeof enteredValues);
+        CalcWaterAnalysisWith(0, CountedEngine);
+        if (c.runs != 0) {
+            EXPECT_EQ(engineRuns, c.runs);
+        }
+        if (c.balanced) {
+            EXPECT_GT(surfaceWater.values[E::kChloride], c.water.values[E::kChloride]);
+        }
+        ExpectFinite(WaterResults.surface.saturation, kSaturationResultCount, "saturation");
+        const WaterAnalysis stored = surfaceWater;
+        const WaterResultsRecord results = WaterResults;
+        const CorrosionRates rates = corrosionRates;
+        CalcWaterAnalysisWith(0, CountedEngine);
+        EXPECT_EQ(std::memcmp(&stored, &surfaceWater, sizeof stored), 0);
+        EXPECT_EQ(std::memcmp(&results, &WaterResults, sizeof results), 0);
+        EXPECT_EQ(std::memcmp(&rates, &corrosionRates, sizeof rates), 0);
+    }
 }
 
 TEST_F(PipelineTest, TwoRunsFromTheSameRecordsGiveIdenticalBytes) {
