@@ -443,7 +443,6 @@ RunGas PrepareFullCalculation(PipelineRun& run) {
 // the species) and a pressure raised to water's saturation pressure, which
 // every pass after the first reads as the next run's passes do.
 bool LeftAsFound(const float* before, const float* after) {
-    const float raised = ReferencePassPressure(before[AnalysisElement::kPressure], unitCodes);
     for (int e = 0; e < AnalysisElement::kCount; ++e) {
         if (std::memcmp(&before[e], &after[e], sizeof(float)) == 0) continue;
         switch (e) {
@@ -455,9 +454,11 @@ bool LeftAsFound(const float* before, const float* after) {
             case AnalysisElement::kAcidity:
                 if (alkalinityMode == kSpeciesGivenMode) return false;
                 break;
-            case AnalysisElement::kPressure:
+            case AnalysisElement::kPressure: {
+                const float raised = ReferencePassPressure(before[e], unitCodes);
                 if (std::memcmp(&after[e], &raised, sizeof(float)) != 0) return false;
                 break;
+            }
             default:
                 return false;
         }
