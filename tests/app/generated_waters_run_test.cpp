@@ -1155,15 +1155,52 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
     }
 }
 
-// Calcite dissolves less the hotter its water: heated closed (the pH following
-// the temperature, `page` and its values page `values`), a water whose
-// alkalinity the carbonate carries keeps its calcite ratio from falling from
-// one point to the next by more than the page's rounding (its last two
-// decimals and 0.2 % of the ratio's figures) and 3 %: the pH that follows the
-// temperature is the program's correction, which may take a few hundredths
-// more off an alkaline water's pH than a closed speciation does (a step of
-// 0.01 in the log). A fit extended past its range falls faster: sea water
-// heated from 38 to 260 F once fell 17 % a step.
+// Calcite heated closed (the pH following the temperature, `page` and its
+// values page `values`) moves as PHREEQC moves it. Its solubility falls as the
+// water warms, but the closed water's pH falls too, and in a salt water its
+// ions' activity coefficients fall with it: the data bases part. Heated closed
+// from 25 to 58.3 C, a 36 g/L brine at pH 9.67 (Ca 1,160, Mg 905, Na 11,510,
+// Cl 22,460 mg/L, 9.7 meq/L of alkalinity) reads calcite 2.42 to 2.19 with
+// wateq4f.dat, 2.52 to 2.49 with phreeqc.dat and 2.60 to 2.72 with pitzer.dat
+// (the program 2.38 to 2.22); a 55 g/L brine at pH 7.99 (Ca 5,780, Na 17,185,
+// Cl 36,960 mg/L, 0.35 meq/L) 0.73 to 0.53, 0.86 to 0.80 and 0.99 to 1.07 (the
+// program 0.73 to 0.58). wateq4f.dat, whose ion pairs and activity model the
+// program's are, falls the most, and each step of 10 F (5.56 C) is held to
+// it: calcite falls from one point to the next by no more than the page's
+// rounding (its last two decimals and 0.2 % of the ratio's figures) and
+// wateq4f.dat's steepest step at the water's ionic strength and temperature,
+// kWateqSteepestFall, and 0.01 in the log. Seen failing: sea water heated from
+// 38 to 260 F fell 17 % a step, on a fit extended past its range.
+//
+// wateq4f.dat's steepest fall of calcite's saturation index in a step of
+// 5.56 C heated closed, over seven points from the column's temperature: NaCl
+// waters with a tenth of their sodium's mass in calcium, with and without
+// magnesium at 8 % of it, 30, 300 and 2,000 mg/L of bicarbonate (Alkalinity in
+// meq/L, Cl charge-balanced, density 1 + 0.7 x T.D.S.), at pH 6 to 10, the
+// steps where hydroxide carries less of the alkalinity than HydroxideShareHeld
+// (PHREEQC's OH- molality over its alkalinity), REACTION_TEMPERATURE; a row a
+// sodium of 300, 1,000, 3,000, 10,000, 25,000, 60,000 and 100,000 mg/L.
+constexpr double kWateqIonicStrengths[] = {0.02, 0.05, 0.15, 0.51, 1.27, 3.06, 5.10};
+constexpr double kWateqFromCelsius[] = {5.0, 25.0, 50.0, 90.0, 150.0, 190.0};
+constexpr double kWateqSteepestFall[7][6] = {
+    {0.005, 0.016, 0.027, 0.022, -0.011, 0.090}, {0.018, 0.028, 0.038, 0.035, 0.041, 0.115},
+    {0.030, 0.040, 0.048, 0.043, 0.087, 0.156}, {0.045, 0.057, 0.061, 0.054, 0.057, 0.181},
+    {0.074, 0.077, 0.077, 0.064, 0.102, 0.196}, {0.109, 0.109, 0.106, 0.065, 0.079, 0.207},
+    {0.139, 0.138, 0.123, 0.101, 0.080, 0.207}};
+// The steepest step held for a step from `celsius` in a water of ionic
+// strength `i`: the row of the next ionic strength up (the last past it), the
+// steeper of the columns whose seven points reach `celsius` or start from
+// within 70 C below it (the first column below 5 C).
+double WateqSteepestFall(double i, double celsius) {
+    size_t row = 0;
+    while (row + 1 < std::size(kWateqIonicStrengths) && kWateqIonicStrengths[row] < i) ++row;
+    double steepest = kWateqSteepestFall[row][0];
+    for (size_t c = 0; c < std::size(kWateqFromCelsius); ++c)
+        if (kWateqFromCelsius[c] <= celsius + 5.0 && kWateqFromCelsius[c] >= celsius - 70.0)
+            steepest = std::max(steepest, kWateqSteepestFall[row][c]);
+    return steepest;
+}
+constexpr double kBeyondWateqFall = 0.01;
 //
 // Where hydroxide carries a share of the alkalinity, heating closed keeps the
 // hydroxide and the pH falls with water's ion product, faster than the
@@ -1182,8 +1219,9 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
 // HydroxideShareHeld(t) of the "M" alkalinity at both its points, t its
 // colder.
 constexpr double kIonicStrengthOfTheLeastActivity = 0.5;
-// The share of hydroxide past which calcite may fall by more than the 3.2 %
-// allowed on a step of 10 F heated closed: 0.5 % at 40 F, 1.2 % at 25 C,
+// The share of hydroxide past which a step of 10 F heated closed is not held
+// (the free ions' closed speciation lets calcite fall by more than 3.2 % past
+// it): 0.5 % at 40 F, 1.2 % at 25 C,
 // 4.3 % at 60 C, 10 % at 80 C, 45 % at 100 C, over 70 % above 120 C, by the free
 // ions' closed speciation with the constants of reference_chemistry.h, its
 // least over pH 7 to 11 (near pH 8.4, where the carbonate ion is fewest
@@ -1198,8 +1236,8 @@ double HydroxideShareHeld(double kelvin) {
     return std::min(kMostHydroxideShareHeld,
                     0.011 * std::pow(2.0, (kelvin - reference_chemistry::Kelvin(25.0)) / 18.0));
 }
-void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& page,
-                                 const std::string& values, const std::string& name) {
+void ExpectCalciteHeatedClosedAsWateq(const GeneratedWater& w, const std::string& page,
+                                      const std::string& values, const std::string& name) {
     namespace rc = reference_chemistry;
     SCOPED_TRACE(name + ", calcite heated closed");
     const std::vector<double> t = PageRow(page, "Temperature(");
@@ -1230,9 +1268,11 @@ void ExpectCalciteRisesOnHeating(const GeneratedWater& w, const std::string& pag
             const double shareBefore = hydroxideShare(k - 1), shareAfter = hydroxideShare(k);
             if (shareBefore < held && shareAfter < held) {
                 ++chemistryChecks.closedHeating;
-                EXPECT_GE(calcite, before * (1.0 - 0.002 - 0.03) - 0.0101)
+                const double fall = WateqSteepestFall(IonicStrength(w), kelvin[k - 1] - 273.15) +
+                                    kBeyondWateqFall;
+                EXPECT_GE(calcite, before * std::pow(10.0, -fall) * (1.0 - 0.002) - 0.0101)
                     << "point " << k << " at " << t[k] << ": calcite " << calcite << " after "
-                    << before << ", hydroxide " << shareBefore << " and " << shareAfter
+                    << before << " (" << fall << " in the log held), hydroxide " << shareBefore << " and " << shareAfter
                     << " of the alkalinity\n"
                     << values;
             }
@@ -1418,7 +1458,7 @@ void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
     ExpectCo2ByHenrysLaw(w, read("tco2s" + tag + ".txt"),
                          "temperature profile under the page's pCO2",
                          chemistryChecks.henryAlongTheTemperature);
-    ExpectCalciteRisesOnHeating(w, read("tf" + tag + ".txt"), read("tfv" + tag + ".txt"),
+    ExpectCalciteHeatedClosedAsWateq(w, read("tf" + tag + ".txt"), read("tfv" + tag + ".txt"),
                                 "temperature profile, pH following it");
     ExpectBisulfideByItsConstant(w, read("press" + tag + ".txt"), "pressure profile");
     ExpectBisulfideByItsConstant(w, read("tf" + tag + ".txt"),
@@ -1426,6 +1466,37 @@ void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
 }
 
 }  // namespace
+
+// The dissolved CO2 (mol/kg of water) a water's alkalinity asks at its pH by
+// the first dissociation of carbonic acid at its temperature and typed
+// pressure (the alkalinity taken as bicarbonate, its activity by the Davies
+// equation at the drawn water's ionic strength, at most 0.5; the CO2's
+// activity coefficient 1), and the most CO2 any gas over the water dissolves
+// there: Henry's law with the gas's fugacity and the least volume of the
+// dissolved gas, at its peak over 1 to 5,000 atm of CO2, and never past the
+// 150,000 mg/L of carbonic acid no water holds (106,000 mg/L as CO2).
+struct Co2Asked {
+    double asked;
+    double most;
+};
+Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w) {
+    namespace rc = reference_chemistry;
+    const double kelvin = rc::Kelvin((w.temperatureF - 32.0) / 1.8);
+    double tds = 0.0;
+    for (const auto& [field, v] : w.mgL) tds += v;
+    const double waterKg = w.gravity - tds / 1e6;
+    const double meq = w.mgL.at(kMAlk) / MgPerMeq(kMAlk) +
+                       (w.mgL.count(kPAlk) != 0 ? w.mgL.at(kPAlk) / MgPerMeq(kPAlk) : 0.0);
+    const double i = std::min(IonicStrength(w), 0.5);
+    const double asked = meq / 1000.0 / waterKg *
+                         std::pow(10.0, rc::LogGammaDavies(1, i, kelvin) - w.ph -
+                                            rc::LogK1AtPressure(kelvin, w.pressureAtm));
+    double most = 0.0;
+    for (double gas = 1.0; gas <= 5000.0; gas *= 1.05)
+        most = std::max(most, rc::DissolvedCo2(kelvin, gas, std::max(w.pressureAtm, gas),
+                                               rc::kLeastCo2Volume));
+    return {asked, std::min(most, 106000.0 / (kCo2Mass * 1000.0))};
+}
 
 // Each water as the first calculation of a run (its multi-mix with itself,
 // then its page), through every driver, Vary pH with each chemical, and saved
@@ -1442,6 +1513,34 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // A water whose sulfide outweighs its alkalinity is told on the form,
     // with both figures, and goes no further: no page, no driver.
     if (FormTellsSulfideOutweighs(water)) return;
+    // A water whose pH asks of its alkalinity more CO2 than any gas over it
+    // dissolves is told so when its page is calculated (its pages show N/A)
+    // and goes no further; a water that asks half of it or less is
+    // calculated. Seed 20261213's water 16 (bicarbonate 1,295 mg/L at pH
+    // 4.46, 200 C and 1 atm) asks about 10 mol/kg, where no gas over it
+    // dissolves 2.5.
+    {
+        const Co2Asked co2 = Co2AskedOfItsAlkalinity(water);
+        const bool told = Log().find("could not be calculated") != std::string::npos;
+        if (co2.asked < 0.5 * co2.most) {
+            EXPECT_FALSE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
+        }
+        if (co2.asked > 2.0 * co2.most) {
+            EXPECT_TRUE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
+        }
+        if (told) {
+            EXPECT_EQ(RunFresh(Units(water) + AsEveryWater(water, "") +
+                               "answer no Data has been modified\n"),
+                      0)
+                << Log();
+            const std::map<std::string, double> ratios = PageRatios(Read("values.txt"));
+            EXPECT_EQ(ratios.size(), kMinerals) << Read("values.txt");
+            for (const auto& [mineral, ratio] : ratios)
+                EXPECT_TRUE(std::isnan(ratio)) << mineral << " " << ratio << "\n"
+                                               << Read("values.txt");
+            return;
+        }
+    }
     // Another water, typed in the units the water is: one the form takes (a
     // sour water whose sulfide outweighs its alkalinity it tells and takes no
     // further, and the run would show the first water's pages in its place).
