@@ -904,11 +904,18 @@ class ChemistryChecksTold : public ::testing::Environment {
 // The molar masses of the carbonate species as the species pages show them (mg).
 constexpr double kCo2Mass = 44.0095, kHco3Mass = 61.0171, kCo3Mass = 60.0089;
 // What the checks of the carbonic acid's dissociations allow in log10 of a
-// species' ratio: the activity of an ion by the Davies equation against the
-// program's own activity model up to an ionic strength of 0.1 (0.03), and the
-// page's pH to two decimals (0.005); besides, each species' rounding on the
-// page, read only where it is at least 20 of its page's steps.
-constexpr double kDissociationAllowance = 0.035;
+// species' ratio: the program's constants, the three-term fits of the WATEQ
+// family, against Plummer and Busenberg's, which phreeqc.dat and wateq4f.dat
+// take (within 0.03: K1 0.027 below at 25 C, K2 0.020 above at 129 C), and
+// its activity model beside the extended Debye-Hückel equation (0.01), and
+// the page's pH to two decimals (0.005); besides, each species' rounding on
+// the page, read only where it is at least 20 of its page's steps. A potash
+// water of K 2,779, Cl 1,366 mg/L and 32.56 meq/L of alkalinity at pH 8.76 and
+// 25 C reads log(HCO3-/CO2) 2.470 where phreeqc.dat gives 2.513, wateq4f.dat
+// 2.508 and pitzer.dat 2.522 (these checks 2.509); one of K 1,060, Cl 384.8
+// mg/L and 16.34 meq/L at pH 9.52 reads log(CO3-2/HCO3-) -0.458 at 129 C where
+// they give -0.506, -0.494 and -0.476 (these checks -0.503).
+constexpr double kDissociationAllowance = 0.05;
 constexpr double kLeastSteps = 20.0;
 // The span, pairs and allowance together, inside which a ratio of carbonate to
 // bicarbonate is counted as held to its constant.
@@ -943,7 +950,11 @@ reference_chemistry::PairingMetals PairingMetalsOf(const GeneratedWater& w) {
 // seven points): the bicarbonate over the dissolved CO2 and the carbonate over
 // the bicarbonate are those the constants of carbonic acid give at the point's
 // pH, temperature and pressure (Plummer and Busenberg 1982, Millero 1995), each
-// ion's activity by the Davies equation and the dissolved CO2's by 0.1 I. The
+// ion's activity by the extended Debye-Hückel equation with phreeqc.dat's ion
+// size (the Davies equation, at a density of 1, put the same potash water's
+// log(CO3-2/HCO3-) at 185 C and pH 8.76 at -1.417, above wateq4f.dat's
+// -1.482 and phreeqc.dat's -1.516, where the extended equation gives -1.48)
+// and the dissolved CO2's by 0.1 I. The
 // page's bicarbonate and carbonate count their ion pairs with the metals: each
 // ratio lies between the free ions' and the one with every metal free to pair
 // (the pairs of phreeqc.dat and wateq4f.dat), a span of a few hundredths in a cool water and up to
@@ -974,7 +985,8 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
     const auto rounding = [](double v, double step) { return std::log10(1.0 + 0.5 * step / v); };
     for (size_t k = 0; k < 7; ++k) {
         if (!std::isfinite(ph[k]) || !(p[k] <= kDissociationPressure)) continue;
-        const double g1 = rc::LogGammaDavies(1, i, t[k]), g2 = rc::LogGammaDavies(2, i, t[k]);
+        const double g1 = rc::LogGammaExtended(1, rc::kCarbonateIonSize, i, t[k]);
+        const double g2 = rc::LogGammaExtended(2, rc::kCarbonateIonSize, i, t[k]);
         const rc::Pairing paired = rc::PairedPerFreeIon(metals, i, t[k]);
         const double hco3Total = std::log10(1.0 + paired.bicarbonate);
         const double co3Total = std::log10(1.0 + paired.carbonate);

@@ -161,6 +161,22 @@ inline double LogGammaDavies(int z, double i, double t) {
     const double s = std::sqrt(i);
     return -a * z * z * (s / (1.0 + s) - 0.3 * i);
 }
+// The extended Debye-Hückel log10 activity coefficient of an ion of charge z
+// and ion size `size` (angstrom; phreeqc.dat's -gamma 5.4 for HCO3- and
+// CO3-2) at ionic strength `i` and `t`: A and B from the dielectric constant
+// above and the density of water on its saturation line (A 0.511 and B 0.329
+// at 25 C; at 185 C 0.778 and 0.363, where the Davies equation's A at a
+// density of 1 is 0.828).
+inline double LogGammaExtended(int z, double size, double i, double t) {
+    const double c = t - 273.15;
+    const double eps = 87.740 - 0.40008 * c + 9.398e-4 * c * c - 1.410e-6 * c * c * c;
+    const double rho = SaturatedWaterDensity(t);
+    const double a = 1.82483e6 * std::sqrt(rho) / std::pow(eps * t, 1.5);
+    const double b = 50.2916 * std::sqrt(rho / (eps * t));
+    const double s = std::sqrt(i);
+    return -a * z * z * s / (1.0 + b * size * s);
+}
+constexpr double kCarbonateIonSize = 5.4;
 // A neutral species' (dissolved CO2's) log10 activity coefficient: 0.1 I.
 inline double LogGammaNeutral(double i) {
     return 0.1 * i;
