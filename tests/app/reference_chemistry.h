@@ -150,14 +150,17 @@ inline double DissolvedCo2(double t, double pco2, double p, double volume) {
 constexpr double kLeastCo2Volume = 32.0;
 constexpr double kMostCo2Volume = 35.0;
 
+// The dielectric constant of water at `t` (Malmberg and Maryott 1956).
+inline double DielectricConstantOfWater(double t) {
+    const double c = t - 273.15;
+    return 87.740 - 0.40008 * c + 9.398e-4 * c * c - 1.410e-6 * c * c * c;
+}
 // The Davies activity coefficient's log10 of an ion of charge z at ionic
 // strength `i` and `t`: A from the dielectric constant of water (Malmberg and
 // Maryott 1956) at a density of 1. Sound to a few hundredths in the log up to an
 // ionic strength of 0.1, where the checks use it.
 inline double LogGammaDavies(int z, double i, double t) {
-    const double c = t - 273.15;
-    const double eps = 87.740 - 0.40008 * c + 9.398e-4 * c * c - 1.410e-6 * c * c * c;
-    const double a = 1.82483e6 / std::pow(eps * t, 1.5);
+    const double a = 1.82483e6 / std::pow(DielectricConstantOfWater(t) * t, 1.5);
     const double s = std::sqrt(i);
     return -a * z * z * (s / (1.0 + s) - 0.3 * i);
 }
@@ -168,8 +171,7 @@ inline double LogGammaDavies(int z, double i, double t) {
 // at 25 C; at 185 C 0.778 and 0.363, where the Davies equation's A at a
 // density of 1 is 0.828).
 inline double LogGammaExtended(int z, double size, double i, double t) {
-    const double c = t - 273.15;
-    const double eps = 87.740 - 0.40008 * c + 9.398e-4 * c * c - 1.410e-6 * c * c * c;
+    const double eps = DielectricConstantOfWater(t);
     const double rho = SaturatedWaterDensity(t);
     const double a = 1.82483e6 * std::sqrt(rho) / std::pow(eps * t, 1.5);
     const double b = 50.2916 * std::sqrt(rho / (eps * t));
