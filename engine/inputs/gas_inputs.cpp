@@ -1,6 +1,7 @@
 // Gas inputs of the equilibrium calculation: hydrogen sulfide and its partial
 // pressure, the CO2 partial pressure, and the flow totals of a production system.
 // Both gases are ideal in the aqueous phase here (activity coefficient 1).
+#include <algorithm>
 #include <cmath>
 
 #include "engine/carbonate/carbonate_state.h"
@@ -72,13 +73,18 @@ class SulfideInputs {
         // So does a point past boiling at any pressure: the drivers hold a
         // closed water there, which no pressure gives more gas.
         // (Only a point's pass asks: the pressures are not worked out for any
-        // other.)
+        // other.) A point held under its gases scales it to its own pressure,
+        // not to the one that holds them.
         if (context_.switches.profileStepFlag != 0 && surface[AnalysisElement::kPH2S] > 0.0f &&
             pressureCode < 4 && surface[AnalysisElement::kPressure] != 0.0f) {
             const double surfacePsia = OwnCalculationPsia(surface);
-            const double pointPsia = AtVapourPressure(values_) || PastBoiling(values_)
+            float point[AnalysisElement::kCount];
+            std::copy(values_, values_ + AnalysisElement::kCount, point);
+            if (context_.switches.pointOwnPressure > 0.0f)
+                point[AnalysisElement::kPressure] = context_.switches.pointOwnPressure;
+            const double pointPsia = AtVapourPressure(point) || PastBoiling(point)
                                          ? surfacePsia
-                                         : OwnCalculationPsia(values_);
+                                         : OwnCalculationPsia(point);
             if (pointPsia * kAtmPerPsia > 1.0)
                 values_[AnalysisElement::kPH2S] = ClampToFloat(
                     static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia / surfacePsia);

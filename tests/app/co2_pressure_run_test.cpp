@@ -614,6 +614,10 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
 // together (before: 7.35 psia beside 0.58 atm). The iron sour water at pH 6.4
 // and 500 psia holds its gas well within its pressure and stays at 500.
 TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
+    // The carbonated sea water's H2S(g) by PHREEQC (as above) at 11.15, 22.3
+    // and 44.6 atm: SI -1.00, -0.99 and -0.98, its pH2S 5 % higher at four
+    // times the pressure.
+    constexpr double kHeldH2sRise = 0.05;
     Water carbonated = OwnWaters()[2];
     carbonated.ions["HCO3"] = 3000.0;
     Water acid = OwnWaters()[2];
@@ -631,7 +635,8 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
               "menu 1655 DisOnePage\n");
         const std::string page = Read("w.txt");
         const double psia = PageValue(page, "Pressure(");
-        const double gases = (PageValue(page, "pCO2(") + PageValue(page, "pH2S(")) * 14.696;
+        const double pageH2s = PageValue(page, "pH2S(");
+        const double gases = (PageValue(page, "pCO2(") + pageH2s) * 14.696;
         EXPECT_LE(gases, psia * 1.005) << page;
 
         // No point of a driver shows its gases above its pressure. Where the
@@ -652,6 +657,13 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
                 if (at[k] > psia * 1.001) {
                     EXPECT_GE((co2[k] + h2s[k]) * 14.696, at[k] * 0.99)
                         << name << ", point " << k << "\n" << profile;
+                    // The pressure that holds the gases compresses none into
+                    // the water: its pH2S is its sulfide's, the page's within
+                    // the pressure term and the page's last figure (before:
+                    // scaled with the held pressure, a point at 1,029 atm
+                    // showing 184 atm of H2S for the 0.22 of its 682 mg/L).
+                    EXPECT_NEAR(h2s[k], pageH2s, kHeldH2sRise * pageH2s + 0.0051)
+                        << name << ", point " << k << "\n" << profile << page;
                 }
             }
         }

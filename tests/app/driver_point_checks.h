@@ -426,13 +426,20 @@ inline void ExpectCorrectedRatioGridIsTheProfile(const std::string& after,
     }
 }
 
-// The index of `value` in `axis` (within a millionth of it and the last of
-// the six decimals the data files write), or -1: the same axis value written
-// by two grids, each from its own float steps.
-inline int SameAxisIndex(const std::vector<double>& axis, double value) {
+// Whether two axis values are the same (within a millionth of it and the last
+// of the six decimals the data files write): the same axis value written by
+// two grids, each from its own float steps.
+inline bool SameAxisValue(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1.01e-6;
+}
+
+// The index of the `nth` (from 0) value of `axis` that is `value`, or -1.
+// Values below the files' six decimals read alike ("0.000000" for pCO2 points
+// of 1.2e-8 and 5e-8 atm); the grids write their rows in their axis's order,
+// so the n-th row of one that reads so is the n-th of the other.
+inline int SameAxisIndex(const std::vector<double>& axis, double value, int nth = 0) {
     for (size_t k = 0; k < axis.size(); ++k)
-        if (std::fabs(axis[k] - value) <= 1e-6 * std::fabs(value) + 1.01e-6)
-            return static_cast<int>(k);
+        if (SameAxisValue(value, axis[k]) && nth-- == 0) return static_cast<int>(k);
     return -1;
 }
 
@@ -460,9 +467,14 @@ inline void ExpectMixIsTheWatersGrid(const std::string& own, const std::string& 
         pco2.push_back(row[0]);
     }
     std::ostringstream differing;
-    for (const std::vector<double>& row : mixRows) {
+    for (size_t r = 0; r < mixRows.size(); ++r) {
+        const std::vector<double>& row = mixRows[r];
         ASSERT_EQ(row.size(), 8u) << mix;
-        const int i = SameAxisIndex(pco2, row[0]);
+        const auto alike = std::count_if(mixRows.begin(), mixRows.begin() + static_cast<long>(r),
+                                         [&row](const std::vector<double>& earlier) {
+                                             return SameAxisValue(row[0], earlier[0]);
+                                         });
+        const int i = SameAxisIndex(pco2, row[0], static_cast<int>(alike));
         ASSERT_GE(i, 0) << "pCO2 " << row[0] << "\n" << own << mix;
         for (size_t j = 0; j < 7; ++j) {
             if ((t < 0.0 ? mixColumns[j] : t) > h2sKeptUpTo + 1e-3) continue;

@@ -614,6 +614,19 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
     }
 }
 
+// The profile's point of each row of a pCO2 grid's data file: the grid's
+// rows are the profile's seven axis values, the n-th smallest row its n-th
+// point. Rows below the file's six decimals read alike ("0.000000" for 1.2e-8
+// and 5e-8 atm) in the axis's order (seen failing: every row of a pH 10
+// water's grid held to the profile's first point).
+std::vector<size_t> ProfilePointsOfRows(const std::vector<std::vector<double>>& rows) {
+    std::vector<size_t> points(rows.size(), 0);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t o = 0; o < rows.size(); ++o)
+            if (rows[o][0] < rows[r][0] || (rows[o][0] == rows[r][0] && o < r)) ++points[r];
+    return points;
+}
+
 // The water at each of a profile's seven points under pH control: its ratios
 // (kControlledRatios), then the acid's and the alkali's doses.
 void PointWaters(const ChemicalPair& c, const std::string& page, const std::string& values,
@@ -732,14 +745,10 @@ void ExpectGridsUnderControlAreVaryPh(const ChemicalPair& c, double t, double ta
         }
     }
     // The pCO2 grid's cells at `t`: the pCO2 profile's water at their pCO2.
-    // The page rounds its pCO2 (two points may read alike); the grid's rows
-    // are the profile's seven axis values, so the n-th smallest row is the
-    // profile's n-th point.
+    // The page rounds its pCO2 (two points may read alike): the rows are
+    // told by their order (ProfilePointsOfRows).
     const std::vector<double> pco2 = PageRow(read("cco2.txt"), "pCO2(");
     ASSERT_EQ(pco2.size(), 7u) << read("cco2.txt");
-    const auto rank = [](const std::vector<double>& values, double v) {
-        return std::count_if(values.begin(), values.end(), [v](double x) { return x < v; });
-    };
     for (size_t graph = 0; graph < kControlledGraphs; ++graph) {
         const std::string file = read("CC" + std::to_string(graph) + ".DAT");
         ASSERT_NE(file.substr(0, file.find('\n')).find(graphName(graph)), std::string::npos)
@@ -747,12 +756,13 @@ void ExpectGridsUnderControlAreVaryPh(const ChemicalPair& c, double t, double ta
         const std::vector<double> columns = DataFileColumns(file);
         const int own = AxisIndex(columns, t);
         ASSERT_GE(own, 0) << file;
-        std::vector<double> rows;
-        for (const std::vector<double>& row : DataFileRows(file)) rows.push_back(row[0]);
+        const std::vector<std::vector<double>> rows = DataFileRows(file);
         ASSERT_EQ(rows.size(), 7u) << file;
-        for (const std::vector<double>& row : DataFileRows(file)) {
+        const std::vector<size_t> points = ProfilePointsOfRows(rows);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::vector<double>& row = rows[r];
             ASSERT_EQ(row.size(), columns.size() + 1) << file;
-            const int k = static_cast<int>(rank(rows, row[0]));
+            const int k = static_cast<int>(points[r]);
             std::ostringstream where;
             where << "row " << row[0] << ", column " << columns[static_cast<size_t>(own)];
             expectOf(underGas, "the pCO2 profile", pco2, "pCO2 grid", where.str(), graph,
@@ -1404,8 +1414,7 @@ ShownValue SurfaceValueAfterUnit(const std::string& page, const std::string& lab
 
 // A point is marked by its own water: the pCO2 profile's point (`profile`)
 // shows "N/A" where the pCO2 grid's cell at its pCO2 and the profile's
-// temperature `t` (`grid`) does, and no other. The grid's rows are the
-// profile's seven axis values, the n-th smallest row the profile's n-th point.
+// temperature `t` (`grid`) does, and no other (ProfilePointsOfRows).
 void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& grid, double t) {
     SCOPED_TRACE("the marks of the pCO2 profile and grid");
     const std::vector<double> ph = PageRow(profile, "pH ");
@@ -1414,14 +1423,11 @@ void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& gri
     ASSERT_EQ(rows.size(), 7u) << grid;
     const int column = AxisIndex(DataFileColumns(grid), t);
     ASSERT_GE(column, 0) << grid;
-    const auto rank = [](const std::vector<double>& values, double v) {
-        return std::count_if(values.begin(), values.end(), [v](double x) { return x < v; });
-    };
-    std::vector<double> rowValues;
-    for (const std::vector<double>& row : rows) rowValues.push_back(row[0]);
-    for (const std::vector<double>& row : rows) {
+    const std::vector<size_t> points = ProfilePointsOfRows(rows);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
         ASSERT_EQ(row.size(), 8u) << grid;
-        const size_t k = static_cast<size_t>(rank(rowValues, row[0]));
+        const size_t k = points[r];
         EXPECT_EQ(std::isnan(ph[k]), std::isnan(row[static_cast<size_t>(column) + 1]))
             << "pCO2 " << row[0] << ": the profile's point "
             << (std::isnan(ph[k]) ? "N/A" : "calculated") << ", the grid's cell not\n"

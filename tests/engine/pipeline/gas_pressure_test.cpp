@@ -15,9 +15,14 @@ namespace {
 // trial overshoots): the root within the settling share in a few trials, the
 // last at the pressure returned (the water is left calculated there). Gases
 // always above the pressure, or none past a point (a dissolved CO2 past the
-// gas's peak): no root.
+// gas's peak): no root. Gases that jump past the pressure (the model's gas
+// changing branch, seen at 312.07 atm in a 56 C cell whose gases went from
+// 313.3 to 311.9 atm, the cell marked beside calculated neighbours): the
+// lowest pressure that holds them.
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
+    constexpr double kJump = 312.07;
     const std::pair<std::function<double(double)>, double> cases[] = {
+        {[](double p) { return p < kJump ? 0.6 * p + 126.2 : 0.6 * p + 124.0; }, kJump},
         {[](double p) { return 11.0 + 0.004 * p; }, 11.0 / 0.996},
         {[](double p) { return 0.5 + 0.9 * p; }, 5.0},
         {[](double p) { return 10.0 + p * p / 1000.0; }, 500.0 - std::sqrt(240000.0)},
@@ -41,7 +46,7 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
         }
         EXPECT_NEAR(p, root, 2.0e-5 * root);
         EXPECT_EQ(last, p);
-        EXPECT_LE(trials, 12);
+        EXPECT_LE(trials, root == kJump ? 24 : 12);
     }
 }
 
