@@ -1561,14 +1561,17 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     }
     // Another water, typed in the units the water is: one the form takes (a
     // sour water whose sulfide outweighs its alkalinity it tells and takes no
-    // further, and the run would show the first water's pages in its place).
+    // further, and the run would show the first water's pages in its place)
+    // and a water holds (seed 77031's water 4 drew one of 2,244 mg/L of
+    // bicarbonate at pH 4.23 and 1 atm, which asks some 4 mol/kg of CO2).
     GeneratedWater other{};
     for (size_t draw = 0; draw < 8; ++draw) {
         other = Generate(Seed() ^ 0x5DEECE66Dull, GetParam() + 1000 * draw);
         other.temperatureUnit = water.temperatureUnit;
         other.pressureUnit = water.pressureUnit;
         other.basis = water.basis;
-        if (!FormRefusesSulfide(other)) break;
+        const Co2Asked co2 = Co2AskedOfItsAlkalinity(other);
+        if (co2.asked < 0.5 * co2.most && !FormRefusesSulfide(other)) break;
     }
     const auto read = [this](const std::string& name) { return ReadFile(name); };
     const double t = water.Temperature();
