@@ -1107,8 +1107,10 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
     const std::vector<double> p = AtmospheresRow(page, "Pressure(");
     const std::vector<double> gas = AtmospheresRow(page, "pCO2(");
     const std::vector<double> co2 = PageRow(page, "Dissolved CO2");
+    const std::vector<double> solids = PageRow(page, "Calculated T.D.S.");
     SCOPED_TRACE(name + ", Henry's law");
     ASSERT_EQ(co2.size(), 7u) << page;
+    ASSERT_EQ(solids.size(), 7u) << page;
     ASSERT_EQ(t.size(), 7u) << page;
     ASSERT_EQ(gas.size(), 7u) << page;
     ASSERT_EQ(p.size(), 7u) << page;
@@ -1124,6 +1126,7 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
         // times the water's pressure; they are not held to it.
         const bool atTheGasPressure = p[k] > lowest * 1.001 && gas[k] >= 0.9 * p[k];
         if (!std::isfinite(co2[k]) || co2[k] < kLeastSteps * step || !(gas[k] > 0.0) ||
+            !(solids[k] >= 0.0 && solids[k] < 1e6) ||
             gas[k] > p[k] * 1.001 || atTheGasPressure)
             continue;
         if (first < 0) {
@@ -1138,11 +1141,15 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
             low = std::min(low, ratio);
             high = std::max(high, ratio);
         }
-        // The page's mg/L count the dissolved CO2 among the solution's mass: a
-        // point holding tens of grams of it holds that share less of water
-        // (4 % at 43,000 mg/L), Henry's law the molality per kg of water.
-        const auto perKgWater = [](double mgL) { return mgL / (1.0 - mgL * 1e-6); };
-        const double shown = perKgWater(co2[k]) / perKgWater(co2[r]);
+        // Henry's law gives the molality per kg of water; a litre of the page
+        // holds a kilogram less its solids, which count the dissolved CO2 as
+        // carbonic acid, 62 g a mol (its row shows it as CO2, 44 g): 8.3 % at
+        // 1.46 mol/kg, where counting the CO2's 44 g alone (6.0 %) once put a
+        // water at 10 C and 167 atm of the gas 2.5 % under the law. PHREEQC
+        // (phreeqc.dat) gives that water's 1.447 mol/kg of CO2 at 167 atm over
+        // its 2.77e-4 at 0.00793 atm, 5,224 times it, as this law (5,222).
+        const auto water = [&solids](size_t at) { return 1.0 - solids[at] * 1e-6; };
+        const double shown = co2[k] / water(k) / (co2[r] / water(r));
         const double rounding = 0.5 * step / co2[k] + 0.5 * step / co2[r];
         ++counted;
         EXPECT_TRUE(shown >= low * (1.0 - allowance - rounding) &&
