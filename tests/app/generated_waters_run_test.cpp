@@ -579,20 +579,32 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         const std::vector<double> alkali = PageRow(page, c.alkaliRow);
         ASSERT_EQ(acid.size(), 7u) << page;
         ASSERT_EQ(alkali.size(), 7u) << page;
-        // Carbon dioxide takes a pH 0.2 lower with some 2.5 times the CO2: past
-        // a nearer point's dose of a quarter of what no water holds (150,000
-        // mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near freezing at
-        // the point's pressure, if less), a point further down may be more
-        // than any water holds, and is not calculated (N/A on both rows), nor
-        // is any point further down.
+        // Carbon dioxide takes a pH 0.2 lower with 10^0.2 = 1.6 times the
+        // dissolved CO2 at the same alkalinity, the water's own and the dose:
+        // past a nearer point holding a quarter of what no water holds
+        // (150,000 mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near
+        // freezing at the point's pressure, if less), a point further down may
+        // be more than any water holds, and is not calculated (N/A on both
+        // rows), nor is any point further down. The dose alone is not that
+        // measure: a brine at 7.5 C and 515 atm holding 39,911 mg/L under 161
+        // atm of the gas at pH 4.07 takes 23,693 mg/L to pH 3.87 (PHREEQC,
+        // phreeqc.dat: 66,607 mg/L there at 420 atm, 42,357 at 161), and pH
+        // 3.67 would take some 101,000 mg/L at its 515 atm, more than CO2
+        // dissolves in it at any pressure (92,100 mg/L at 2,000 atm).
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
         if (first > 0) {
             const std::vector<double> atm = AtmospheresRow(page, "Pressure(");
             ASSERT_EQ(atm.size(), 7u) << page;
-            EXPECT_GE(acid[first], 0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
-                << "point " << first - 1 << "\n"
+            // The water's own, in mg/L as CO2 (mmol in epm, 44.01 mg each).
+            const std::string surface = read("surface.txt");
+            const double mmol = SurfaceValue(surface, "Dissolved CO2(mmol)");
+            const double held =
+                std::isnan(mmol) ? SurfaceValue(surface, "Dissolved CO2(as CO2)") : 44.0095 * mmol;
+            EXPECT_GE(acid[first] + (std::isfinite(held) ? held : 0.0),
+                      0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
+                << "point " << first - 1 << ", the water's own " << held << " mg/L\n"
                 << page;
         }
         for (size_t i = first; i < 7; ++i) {
