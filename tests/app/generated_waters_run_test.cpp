@@ -1110,8 +1110,9 @@ constexpr double kHenryAllowancePerIonicStrength = 0.01;
 // The dissolved CO2 of a profile's points in proportion to Henry's law: each
 // point's over the first calculated point's is the ratio of the molalities
 // Henry's constant (Plummer and Busenberg 1982), the gas's fugacity (Peng and
-// Robinson) and the pressure term of its volume (32 to 35 cm3/mol) give at
-// their temperatures, pCO2 and pressures. `counted`: the kind of check.
+// Robinson) and the pressure term of its volume (phreeqc.dat's, 34.8 cm3/mol
+// at 25 C, 52 at 200 C and 300 atm) give at their temperatures, pCO2 and
+// pressures. `counted`: the kind of check.
 void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, const std::string& name,
                           size_t& counted) {
     namespace rc = reference_chemistry;
@@ -1138,21 +1139,15 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
         // times the water's pressure; they are not held to it.
         const bool atTheGasPressure = p[k] > lowest * 1.001 && gas[k] >= 0.9 * p[k];
         if (!std::isfinite(co2[k]) || co2[k] < kLeastSteps * step || !(gas[k] > 0.0) ||
-            !(solids[k] >= 0.0 && solids[k] < 1e6) ||
-            gas[k] > p[k] * 1.001 || atTheGasPressure)
+            !(solids[k] >= 0.0 && solids[k] < 1e6) || gas[k] > p[k] * 1.001 || atTheGasPressure)
             continue;
         if (first < 0) {
             first = static_cast<int>(k);
             continue;
         }
         const size_t r = static_cast<size_t>(first);
-        double low = INFINITY, high = 0.0;
-        for (double volume : {rc::kLeastCo2Volume, rc::kMostCo2Volume}) {
-            const double ratio = rc::DissolvedCo2(t[k], gas[k], p[k], volume) /
-                                 rc::DissolvedCo2(t[r], gas[r], p[r], volume);
-            low = std::min(low, ratio);
-            high = std::max(high, ratio);
-        }
+        const double law =
+            rc::DissolvedCo2(t[k], gas[k], p[k]) / rc::DissolvedCo2(t[r], gas[r], p[r]);
         // Henry's law gives the molality per kg of water; a litre of the page
         // holds a kilogram less its solids, which count the dissolved CO2 as
         // carbonic acid, 62 g a mol (its row shows it as CO2, 44 g): 8.3 % at
@@ -1164,12 +1159,12 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
         const double shown = co2[k] / water(k) / (co2[r] / water(r));
         const double rounding = 0.5 * step / co2[k] + 0.5 * step / co2[r];
         ++counted;
-        EXPECT_TRUE(shown >= low * (1.0 - allowance - rounding) &&
-                    shown <= high * (1.0 + allowance + rounding))
+        EXPECT_TRUE(shown >= law * (1.0 - allowance - rounding) &&
+                    shown <= law * (1.0 + allowance + rounding))
             << "point " << k << ": " << co2[k] << " at " << gas[k] << " atm of CO2, " << t[k]
             << " K, " << p[k] << " atm; point " << r << ": " << co2[r] << " at " << gas[r]
             << " atm, " << t[r] << " K, " << p[r] << " atm: " << shown << " times it, Henry's law "
-            << low << " to " << high << "\n"
+            << law << "\n"
             << page;
     }
 }

@@ -199,7 +199,8 @@ TEST(Co2Solubility, DissolvedCo2RisesWithTheGasNotWithTotalPressure) {
             double lastTotal = INFINITY;
             for (double psia : {14.7, 1000.0, 3000.0, 10000.0}) {
                 const double m = ProgramMolality(pco2, f, psia, 0.7);
-                EXPECT_LE(m, lastTotal * (1.0 + 1e-12)) << f << " F " << pco2 << " atm " << psia << " psia";
+                EXPECT_LE(m, lastTotal * (1.0 + 1e-12))
+                    << f << " F " << pco2 << " atm " << psia << " psia";
                 lastTotal = m;
             }
             const double m = ProgramMolality(pco2, f, 3000.0, 0.7);
