@@ -43,14 +43,19 @@ double TemperatureLine(double t) {
 }
 
 // The partial molar volume of dissolved CO2 (cm3/mol) at temperatureK and
-// `bar`: a1 + a2 / (2600 + P) + (a3 + a4 / (2600 + P)) / (T - 228) - W Q, the
-// terms of phreeqc.dat's CO2 (from Hnedkovsky et al. 1996 and McBride et al.
-// 2015), Q the Born function's pressure derivative, (d eps / dP) / eps^2, from
-// the dielectric constant of water of Bradley and Pitzer (1979). 34.8 at 25 C
-// and 1 atm, 39.1 at 100 C, 52 at 200 C and 300 atm: it grows on toward
-// water's critical point, and falls a little with pressure. Held within 0 to
-// 350 C and at no pressure below nought, where the fits hold.
-double Co2PartialMolarVolume(double temperatureK, double bar) {
+// `bar`, and its change with pressure (cm3/mol/bar): a1 + a2 / (2600 + P) +
+// (a3 + a4 / (2600 + P)) / (T - 228) - W Q, the terms of phreeqc.dat's CO2
+// (from Hnedkovsky et al. 1996 and McBride et al. 2015), Q the Born function's
+// pressure derivative, (d eps / dP) / eps^2, from the dielectric constant of
+// water of Bradley and Pitzer (1979). 34.8 at 25 C and 1 atm, 39.1 at 100 C,
+// 52 at 200 C and 300 atm: it grows on toward water's critical point, and
+// falls a little with pressure. Held within 0 to 350 C and at no pressure
+// below nought, where the fits hold.
+struct Co2Volume {
+    double v;
+    double perBar;
+};
+Co2Volume Co2PartialMolarVolume(double temperatureK, double bar) {
     const double t = std::fmin(std::fmax(temperatureK, 273.15), 623.15);
     const double p = std::fmax(bar, 0.0);
     const double d1000 = 342.79 * std::exp(t * (-5.0866e-3 + t * 9.469e-7));
@@ -58,9 +63,12 @@ double Co2PartialMolarVolume(double temperatureK, double bar) {
     const double b = -8032.5 + 4.2142e6 / t + 2.1417 * t;
     const double eps = d1000 + c * std::log((b + p) / (b + 1000.0));
     const double q = c / (b + p) / (eps * eps);
+    // dQ/dP, with d eps / dP = c / (b + P).
+    const double qPerBar = -q / (b + p) * (1.0 + 2.0 * c / eps);
     const double pb = 2600.0 + p, tb = t - 228.0;
     constexpr double kCmPerCal = 41.84;  // cm3 bar per cal
-    return kCmPerCal * (0.7235 + 124.5 / pb + (0.433 - 7470.0 / pb) / tb + 1.575e5 * q);
+    return {kCmPerCal * (0.7235 + 124.5 / pb + (0.433 - 7470.0 / pb) / tb + 1.575e5 * q),
+            kCmPerCal * ((-124.5 + 7470.0 / tb) / (pb * pb) + 1.575e5 * qPerBar)};
 }
 
 // The real roots of z^3 + a2 z^2 + a1 z + a0; their count.
@@ -145,7 +153,7 @@ double LogFugacity(double p, double temperatureK) {
 // The pressure term (log10) of V (P - 1 bar) / RT at temperatureK, V at P.
 double PressureTerm(double pressurePsia, double temperatureK) {
     const double bar = pressurePsia * kBarPerPsia;
-    return Co2PartialMolarVolume(temperatureK, bar) * (bar - 1.0) / (kRBarCm3 * temperatureK) /
+    return Co2PartialMolarVolume(temperatureK, bar).v * (bar - 1.0) / (kRBarCm3 * temperatureK) /
            std::log(10.0);
 }
 
@@ -195,10 +203,10 @@ double PeakPressure(double pressurePsia, Solubility solubility) {
 // The partial pressure whose ln(p phi(p)) less the term of the gas above the
 // water is `target`, on the rising side of that function: Newton's steps in
 // ln p from the ideal gas's root, which settle in a few (d ln f / d ln p is the
-// compressibility factor, the term's slope V p / RT); where a step finds no
-// rising slope or they do not settle, bracketed below the function's peak and
-// bisected in ln p. NaN where the target is above the peak: no gas holds that
-// much CO2 in the water.
+// compressibility factor, the term's slope (V + (P - 1) dV/dP) P / RT); where
+// a step finds no rising slope or they do not settle, bracketed below the
+// function's peak and bisected in ln p. NaN where the target is above the
+// peak: no gas holds that much CO2 in the water.
 double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     const auto g = [&](double lnP) {
         const double p = std::exp(lnP);
@@ -211,9 +219,11 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
         const GasState gas = Co2GasState(p, temperatureK);
         const bool real = std::isfinite(gas.lnPhi);
         double slope = real ? gas.z : 1.0;
-        if (p * kPsiaPerAtm > pressurePsia)
-            slope -= Co2PartialMolarVolume(temperatureK, p * kPsiaPerAtm * kBarPerPsia) * p *
-                     kPsiaPerAtm * kBarPerPsia / (kRBarCm3 * temperatureK);
+        if (p * kPsiaPerAtm > pressurePsia) {
+            const double bar = p * kPsiaPerAtm * kBarPerPsia;
+            const Co2Volume volume = Co2PartialMolarVolume(temperatureK, bar);
+            slope -= (volume.v + (bar - 1.0) * volume.perBar) * bar / (kRBarCm3 * temperatureK);
+        }
         if (!(slope > kLeastSlope)) break;
         const double value = x + (real ? gas.lnPhi : 0.0) -
                              std::log(10.0) * GasAboveWaterTerm(pressurePsia, p, temperatureK);
