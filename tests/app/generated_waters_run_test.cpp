@@ -586,11 +586,13 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         // freezing at the point's pressure, if less), a point further down may
         // be more than any water holds, and is not calculated (N/A on both
         // rows), nor is any point further down. The dose alone is not that
-        // measure: a brine at 7.5 C and 515 atm holding 39,911 mg/L under 161
+        // measure: a brine at 7.5 C and 515 atm holding 39,911 mg/L under 167
         // atm of the gas at pH 4.07 takes 23,693 mg/L to pH 3.87 (PHREEQC,
-        // phreeqc.dat: 66,607 mg/L there at 420 atm, 42,357 at 161), and pH
-        // 3.67 would take some 101,000 mg/L at its 515 atm, more than CO2
-        // dissolves in it at any pressure (92,100 mg/L at 2,000 atm).
+        // phreeqc.dat, CO2(g) over the brine: 42,357 mg/L at 161 atm and pH
+        // 4.08, 66,607 at 420 atm and pH 3.88), and pH 3.67 would take some
+        // 101,000 mg/L at its 515 atm (PHREEQC: 103,539 for pH 3.70), more
+        // than CO2 dissolves in it at any pressure of the gas and the water
+        // (92,100 mg/L at 2,000 atm).
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
@@ -1151,7 +1153,7 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
         // Henry's law gives the molality per kg of water; a litre of the page
         // holds a kilogram less its solids, which count the dissolved CO2 as
         // carbonic acid, 62 g a mol (its row shows it as CO2, 44 g): 8.3 % at
-        // 1.46 mol/kg, where counting the CO2's 44 g alone (6.0 %) once put a
+        // 1.46 mol/kg, where counting the CO2's 44 g alone (5.9 %) once put a
         // water at 10 C and 167 atm of the gas 2.5 % under the law. PHREEQC
         // (phreeqc.dat) gives that water's 1.447 mol/kg of CO2 at 167 atm over
         // its 2.77e-4 at 0.00793 atm, 5,224 times it, as this law (5,222).
