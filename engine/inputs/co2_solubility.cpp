@@ -13,10 +13,8 @@ namespace {
 
 constexpr double kBarPerPsia = 0.068948;
 constexpr double kPsiaPerAtm = 14.69595;
-// Partial molar volume of dissolved CO2, cm3/mol (32-35 between 25 and 150 C),
-// and the gas constant in bar cm3/(mol K), as the pressure corrections of the
+// The gas constant in bar cm3/(mol K), as the pressure corrections of the
 // equilibrium constants write it.
-constexpr double kCo2PartialMolarVolume = 33.0;
 constexpr double kRBarCm3 = 83.15;
 // Setschenow coefficient of CO2 (log10 per mol/kg of ionic strength), taken up
 // to the ionic strength of a brine saturated with halite.
@@ -42,6 +40,35 @@ double TemperatureLine(double t) {
     const double k = t + 273.15;
     return -(108.3865 + 0.01985076 * k - 6919.53 / k - 40.45154 * std::log10(k) +
              669365.0 / (k * k));
+}
+
+// The partial molar volume of dissolved CO2 (cm3/mol) at temperatureK and
+// `bar`, and its change with pressure (cm3/mol/bar): a1 + a2 / (2600 + P) +
+// (a3 + a4 / (2600 + P)) / (T - 228) - W Q, the terms of phreeqc.dat's CO2
+// (from Hnedkovsky et al. 1996 and McBride et al. 2015), Q the Born function's
+// pressure derivative, (d eps / dP) / eps^2, from the dielectric constant of
+// water of Bradley and Pitzer (1979). 34.8 at 25 C and 1 atm, 39.1 at 100 C,
+// 52 at 200 C and 300 atm: it grows on toward water's critical point, and
+// falls a little with pressure. Held within 0 to 350 C and at no pressure
+// below nought, where the fits hold.
+struct Co2Volume {
+    double v;
+    double perBar;
+};
+Co2Volume Co2PartialMolarVolume(double temperatureK, double bar) {
+    const double t = std::fmin(std::fmax(temperatureK, 273.15), 623.15);
+    const double p = std::fmax(bar, 0.0);
+    const double d1000 = 342.79 * std::exp(t * (-5.0866e-3 + t * 9.469e-7));
+    const double c = -2.0525 + 3115.9 / (t - 182.89);
+    const double b = -8032.5 + 4.2142e6 / t + 2.1417 * t;
+    const double eps = d1000 + c * std::log((b + p) / (b + 1000.0));
+    const double q = c / (b + p) / (eps * eps);
+    // dQ/dP, with d eps / dP = c / (b + P).
+    const double qPerBar = -q / (b + p) * (1.0 + 2.0 * c / eps);
+    const double pb = 2600.0 + p, tb = t - 228.0;
+    constexpr double kCmPerCal = 41.84;  // cm3 bar per cal
+    return {kCmPerCal * (0.7235 + 124.5 / pb + (0.433 - 7470.0 / pb) / tb + 1.575e5 * q),
+            kCmPerCal * ((-124.5 + 7470.0 / tb) / (pb * pb) + 1.575e5 * qPerBar)};
 }
 
 // The real roots of z^3 + a2 z^2 + a1 z + a0; their count.
@@ -123,10 +150,11 @@ double LogFugacity(double p, double temperatureK) {
     return std::log(p) + std::log(Co2FugacityCoefficient(p, temperatureK));
 }
 
-// The pressure term (log10) of V (P - 1 bar) / RT at temperatureK.
+// The pressure term (log10) of V (P - 1 bar) / RT at temperatureK, V at P.
 double PressureTerm(double pressurePsia, double temperatureK) {
-    const double dP = pressurePsia * kBarPerPsia - 1.0;
-    return kCo2PartialMolarVolume * dP / (kRBarCm3 * temperatureK) / std::log(10.0);
+    const double bar = pressurePsia * kBarPerPsia;
+    return Co2PartialMolarVolume(temperatureK, bar).v * (bar - 1.0) / (kRBarCm3 * temperatureK) /
+           std::log(10.0);
 }
 
 // What the pressure term gains where the gas's pressure is above the water's.
@@ -138,32 +166,47 @@ double GasAboveWaterTerm(double pressurePsia, double pco2Atm, double temperature
 
 // The partial pressure (atm) past which a gas above the water's pressure
 // dissolves less for more: ln f rises with ln p by the compressibility factor,
-// the term of the gas above the water by V p / RT, and the two meet where the
-// gas's molar volume has shrunk to the partial molar volume of dissolved CO2
-// (near 2,000 atm at 25 C). The equation of state gives that pressure
-// directly; at or below the water's own pressure the term is nought, so the
-// peak is never below it. Infinite where no water's pressure is given.
-double PeakPressure(double pressurePsia, double temperatureK) {
+// the term of the gas above the water by (V + (P - 1) dV/dP) p / RT, and the
+// two meet where the gas's molar volume has shrunk to about the partial molar
+// volume of dissolved CO2 (near 2,800 atm at 25 C). `solubility` is the log
+// of what the gas dissolves at a ln p, which rises to that peak and falls past
+// it: the peak is found by golden sections in ln p between the water's own
+// pressure, at or below which the term is nought, and 100,000 atm, where the
+// gas is denser than any dissolved CO2. Infinite where no water's pressure is
+// given.
+template <typename Solubility>
+double PeakPressure(double pressurePsia, Solubility solubility) {
     const double waterAtm = pressurePsia / kPsiaPerAtm;
     if (!std::isfinite(waterAtm)) return INFINITY;
-    // The volume in L/mol at which d ln f / d p equals the term's V / RT.
-    const double v = kCo2PartialMolarVolume * kBarPerPsia * kPsiaPerAtm / kRBarCm3 * kRLiterAtm;
-    const double kappa = 0.37464 + 1.54226 * kAcentric - 0.26992 * kAcentric * kAcentric;
-    const double root = 1.0 + kappa * (1.0 - std::sqrt(temperatureK / kCriticalK));
-    const double a =
-        0.45724 * kRLiterAtm * kRLiterAtm * kCriticalK * kCriticalK / kCriticalAtm * root * root;
-    const double b = 0.07780 * kRLiterAtm * kCriticalK / kCriticalAtm;
-    const double peak = kRLiterAtm * temperatureK / (v - b) - a / (v * v + 2.0 * b * v - b * b);
-    return std::isfinite(peak) ? std::fmax(peak, waterAtm) : INFINITY;
+    constexpr double kGolden = 0.6180339887498949;
+    double low = std::log(std::fmax(waterAtm, 1.0)), high = std::log(1e5);
+    double left = high - kGolden * (high - low), right = low + kGolden * (high - low);
+    double atLeft = solubility(left), atRight = solubility(right);
+    for (int k = 0; k < 80 && high - low > 1e-10; ++k) {
+        if (!(atLeft < atRight)) {
+            high = right;
+            right = left;
+            atRight = atLeft;
+            left = high - kGolden * (high - low);
+            atLeft = solubility(left);
+        } else {
+            low = left;
+            left = right;
+            atLeft = atRight;
+            right = low + kGolden * (high - low);
+            atRight = solubility(right);
+        }
+    }
+    return std::fmax(std::exp(0.5 * (low + high)), waterAtm);
 }
 
 // The partial pressure whose ln(p phi(p)) less the term of the gas above the
 // water is `target`, on the rising side of that function: Newton's steps in
 // ln p from the ideal gas's root, which settle in a few (d ln f / d ln p is the
-// compressibility factor, the term's slope V p / RT); where a step finds no
-// rising slope or they do not settle, bracketed below the function's peak and
-// bisected in ln p. NaN where the target is above the peak: no gas holds that
-// much CO2 in the water.
+// compressibility factor, the term's slope (V + (P - 1) dV/dP) P / RT); where
+// a step finds no rising slope or they do not settle, bracketed below the
+// function's peak and bisected in ln p. NaN where the target is above the
+// peak: no gas holds that much CO2 in the water.
 double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
     const auto g = [&](double lnP) {
         const double p = std::exp(lnP);
@@ -176,9 +219,11 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
         const GasState gas = Co2GasState(p, temperatureK);
         const bool real = std::isfinite(gas.lnPhi);
         double slope = real ? gas.z : 1.0;
-        if (p * kPsiaPerAtm > pressurePsia)
-            slope -= kCo2PartialMolarVolume * p * kPsiaPerAtm * kBarPerPsia /
-                     (kRBarCm3 * temperatureK);
+        if (p * kPsiaPerAtm > pressurePsia) {
+            const double bar = p * kPsiaPerAtm * kBarPerPsia;
+            const Co2Volume volume = Co2PartialMolarVolume(temperatureK, bar);
+            slope -= (volume.v + (bar - 1.0) * volume.perBar) * bar / (kRBarCm3 * temperatureK);
+        }
         if (!(slope > kLeastSlope)) break;
         const double value = x + (real ? gas.lnPhi : 0.0) -
                              std::log(10.0) * GasAboveWaterTerm(pressurePsia, p, temperatureK);
@@ -187,7 +232,7 @@ double Co2PressureOf(double target, double pressurePsia, double temperatureK) {
         x -= step;
         if (std::fabs(step) < kNewtonSettled) return std::exp(x);
     }
-    const double lnPeak = std::log(PeakPressure(pressurePsia, temperatureK));
+    const double lnPeak = std::log(PeakPressure(pressurePsia, g));
     if (std::isfinite(lnPeak) && !(g(lnPeak) >= target)) return NAN;
     double low = std::fmin(target - 1.0, lnPeak);
     double high = std::fmin(target + 1.0, lnPeak);

@@ -36,7 +36,7 @@
 // The CO2 partial pressure (atm) over a dissolved CO2 activity (mol/kg): the
 // inverse of the solubility above, henryLog at the water's own pressurePsia.
 // Above the water's pressure the gas dissolves less for more once it is as
-// dense as the dissolved CO2 (near 2,000 atm at 25 C): the root is the one
+// dense as the dissolved CO2 (near 2,800 atm at 25 C): the root is the one
 // below that peak, and NaN stands for an activity no gas gives.
 [[nodiscard]] double Co2PressureOfActivity(double activity, double henryLog, double pressurePsia,
                                            double temperatureK);

@@ -488,12 +488,14 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
     ASSERT_EQ(tds.size(), 7u) << profile;
     int marked = 0;
     for (size_t k = 0; k < 7; ++k) {
-        // The peak at 1,000 atm of water from 70 to 130 F: 1,950 to 2,550 atm.
+        // The peak at 1,000 atm of water from 70 to 130 F: 2,670 to 3,720 atm
+        // with phreeqc.dat's volume of dissolved CO2 (at 70 F 34.6 cm3/mol at
+        // 1 atm, 32.9 at 2,670), 1,950 to 2,550 with one held at 33.
         if (std::isnan(pco2[k])) {
             ++marked;
             EXPECT_TRUE(std::isnan(tds[k])) << "point " << k << "\n" << profile;
         } else {
-            EXPECT_LT(pco2[k], 2600.0) << "point " << k << "\n" << profile;
+            EXPECT_LT(pco2[k], 3800.0) << "point " << k << "\n" << profile;
             if (k > 0) {
                 EXPECT_GT(pco2[k], pco2[k - 1]) << "point " << k << "\n" << profile;
             }

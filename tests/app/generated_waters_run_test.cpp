@@ -579,20 +579,34 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         const std::vector<double> alkali = PageRow(page, c.alkaliRow);
         ASSERT_EQ(acid.size(), 7u) << page;
         ASSERT_EQ(alkali.size(), 7u) << page;
-        // Carbon dioxide takes a pH 0.2 lower with some 2.5 times the CO2: past
-        // a nearer point's dose of a quarter of what no water holds (150,000
-        // mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near freezing at
-        // the point's pressure, if less), a point further down may be more
-        // than any water holds, and is not calculated (N/A on both rows), nor
-        // is any point further down.
+        // Carbon dioxide takes a pH 0.2 lower with 10^0.2 = 1.6 times the
+        // dissolved CO2 at the same alkalinity, the water's own and the dose:
+        // past a nearer point holding a quarter of what no water holds
+        // (150,000 mg/L, or twice the 3,400 mg/L an atm CO2 dissolves near
+        // freezing at the point's pressure, if less), a point further down may
+        // be more than any water holds, and is not calculated (N/A on both
+        // rows), nor is any point further down. The dose alone is not that
+        // measure: a brine at 7.5 C and 515 atm holding 39,911 mg/L under 167
+        // atm of the gas at pH 4.07 takes 23,693 mg/L to pH 3.87 (PHREEQC,
+        // phreeqc.dat, CO2(g) over the brine: 42,357 mg/L at 161 atm and pH
+        // 4.08, 66,607 at 420 atm and pH 3.88), and pH 3.67 would take some
+        // 101,000 mg/L at its 515 atm (PHREEQC: 103,539 for pH 3.70), more
+        // than CO2 dissolves in it at any pressure of the gas and the water
+        // (92,100 mg/L at 2,000 atm).
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
         if (first > 0) {
             const std::vector<double> atm = AtmospheresRow(page, "Pressure(");
             ASSERT_EQ(atm.size(), 7u) << page;
-            EXPECT_GE(acid[first], 0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
-                << "point " << first - 1 << "\n"
+            // The water's own, in mg/L as CO2 (mmol in epm, 44.01 mg each).
+            const std::string surface = read("surface.txt");
+            const double mmol = SurfaceValue(surface, "Dissolved CO2(mmol)");
+            const double held =
+                std::isnan(mmol) ? SurfaceValue(surface, "Dissolved CO2(as CO2)") : 44.0095 * mmol;
+            EXPECT_GE(acid[first] + (std::isfinite(held) ? held : 0.0),
+                      0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
+                << "point " << first - 1 << ", the water's own " << held << " mg/L\n"
                 << page;
         }
         for (size_t i = first; i < 7; ++i) {
@@ -1120,8 +1134,9 @@ constexpr double kHenryAllowancePerIonicStrength = 0.01;
 // The dissolved CO2 of a profile's points in proportion to Henry's law: each
 // point's over the first calculated point's is the ratio of the molalities
 // Henry's constant (Plummer and Busenberg 1982), the gas's fugacity (Peng and
-// Robinson) and the pressure term of its volume (32 to 35 cm3/mol) give at
-// their temperatures, pCO2 and pressures. `counted`: the kind of check.
+// Robinson) and the pressure term of its volume (phreeqc.dat's, 34.8 cm3/mol
+// at 25 C, 52 at 200 C and 300 atm) give at their temperatures, pCO2 and
+// pressures. `counted`: the kind of check.
 void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, const std::string& name,
                           size_t& counted) {
     namespace rc = reference_chemistry;
@@ -1129,8 +1144,10 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
     const std::vector<double> p = AtmospheresRow(page, "Pressure(");
     const std::vector<double> gas = AtmospheresRow(page, "pCO2(");
     const std::vector<double> co2 = PageRow(page, "Dissolved CO2");
+    const std::vector<double> solids = PageRow(page, "Calculated T.D.S.");
     SCOPED_TRACE(name + ", Henry's law");
     ASSERT_EQ(co2.size(), 7u) << page;
+    ASSERT_EQ(solids.size(), 7u) << page;
     ASSERT_EQ(t.size(), 7u) << page;
     ASSERT_EQ(gas.size(), 7u) << page;
     ASSERT_EQ(p.size(), 7u) << page;
@@ -1146,33 +1163,32 @@ void ExpectCo2ByHenrysLaw(const GeneratedWater& w, const std::string& page, cons
         // times the water's pressure; they are not held to it.
         const bool atTheGasPressure = p[k] > lowest * 1.001 && gas[k] >= 0.9 * p[k];
         if (!std::isfinite(co2[k]) || co2[k] < kLeastSteps * step || !(gas[k] > 0.0) ||
-            gas[k] > p[k] * 1.001 || atTheGasPressure)
+            !(solids[k] >= 0.0 && solids[k] < 1e6) || gas[k] > p[k] * 1.001 || atTheGasPressure)
             continue;
         if (first < 0) {
             first = static_cast<int>(k);
             continue;
         }
         const size_t r = static_cast<size_t>(first);
-        double low = INFINITY, high = 0.0;
-        for (double volume : {rc::kLeastCo2Volume, rc::kMostCo2Volume}) {
-            const double ratio = rc::DissolvedCo2(t[k], gas[k], p[k], volume) /
-                                 rc::DissolvedCo2(t[r], gas[r], p[r], volume);
-            low = std::min(low, ratio);
-            high = std::max(high, ratio);
-        }
-        // The page's mg/L count the dissolved CO2 among the solution's mass: a
-        // point holding tens of grams of it holds that share less of water
-        // (4 % at 43,000 mg/L), Henry's law the molality per kg of water.
-        const auto perKgWater = [](double mgL) { return mgL / (1.0 - mgL * 1e-6); };
-        const double shown = perKgWater(co2[k]) / perKgWater(co2[r]);
+        const double law =
+            rc::DissolvedCo2(t[k], gas[k], p[k]) / rc::DissolvedCo2(t[r], gas[r], p[r]);
+        // Henry's law gives the molality per kg of water; a litre of the page
+        // holds a kilogram less its solids, which count the dissolved CO2 as
+        // carbonic acid, 62 g a mol (its row shows it as CO2, 44 g): 8.3 % at
+        // 1.46 mol/kg, where counting the CO2's 44 g alone (5.9 %) once put a
+        // water at 10 C and 167 atm of the gas 2.5 % under the law. PHREEQC
+        // (phreeqc.dat) gives that water's 1.447 mol/kg of CO2 at 167 atm over
+        // its 2.77e-4 at 0.00793 atm, 5,224 times it, as this law (5,222).
+        const auto water = [&solids](size_t at) { return 1.0 - solids[at] * 1e-6; };
+        const double shown = co2[k] / water(k) / (co2[r] / water(r));
         const double rounding = 0.5 * step / co2[k] + 0.5 * step / co2[r];
         ++counted;
-        EXPECT_TRUE(shown >= low * (1.0 - allowance - rounding) &&
-                    shown <= high * (1.0 + allowance + rounding))
+        EXPECT_TRUE(shown >= law * (1.0 - allowance - rounding) &&
+                    shown <= law * (1.0 + allowance + rounding))
             << "point " << k << ": " << co2[k] << " at " << gas[k] << " atm of CO2, " << t[k]
             << " K, " << p[k] << " atm; point " << r << ": " << co2[r] << " at " << gas[r]
             << " atm, " << t[r] << " K, " << p[r] << " atm: " << shown << " times it, Henry's law "
-            << low << " to " << high << "\n"
+            << law << "\n"
             << page;
     }
 }

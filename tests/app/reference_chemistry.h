@@ -1,14 +1,17 @@
 // The chemistry the seeded runs hold the program's pages to, from published
 // fits and constants (not the program's tables): Henry's law for CO2 with the
-// gas's fugacity and the pressure term of its dissolved volume, the carbonic
-// acid's two dissociations, H2S's first, the pKa of ammonium, boric and silicic
-// acid, and the activity of an ion in a dilute water.
+// gas's fugacity and the pressure term of its dissolved volume (phreeqc.dat's,
+// from the CO2 reference of the engine's tests), the carbonic acid's two
+// dissociations, H2S's first, the pKa of ammonium, boric and silicic acid, and
+// the activity of an ion in a dilute water.
 // Temperatures in kelvin, pressures in atm.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "tests/engine/inputs/co2_reference.h"
 
 namespace reference_chemistry {
 
@@ -149,6 +152,15 @@ inline double DissolvedCo2(double t, double pco2, double p, double volume) {
 }
 constexpr double kLeastCo2Volume = 32.0;
 constexpr double kMostCo2Volume = 35.0;
+// The same with the volume phreeqc.dat gives dissolved CO2 at `t` and the
+// total pressure (34.8 cm3/mol at 25 C and 1 atm, 39.1 at 100 C, 52.1 at 200 C
+// and 300 atm), as PHREEQC takes it (its log K of CO2 from 1 atm to 1,000 atm
+// within 0.0002 from 0 to 250 C). kLeastCo2Volume is below it at every
+// temperature: the most any water dissolves.
+inline double DissolvedCo2(double t, double pco2, double p) {
+    const double total = std::max(p, pco2);
+    return DissolvedCo2(t, pco2, p, co2ref::PartialMolarVolume(t, total / kAtmPerBar));
+}
 
 // The dielectric constant of water at `t` (Malmberg and Maryott 1956).
 inline double DielectricConstantOfWater(double t) {

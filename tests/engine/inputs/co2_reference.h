@@ -48,23 +48,46 @@ inline double ReferencePhi(double atm, double kelvin) {
     return std::exp(best);
 }
 
-// Partial molar volume of dissolved CO2, cm3/mol (32 to 35: Enick and Klara
-// 1990, Duan and Sun 2003), and the Setschenow coefficient of CO2 (log10 per
-// mol/kg of ionic strength) that brings this expression to PHREEQC's figures
-// for a 1.4 mol/kg brine at 120 F and 3,000 psia (524, 13,790 and 37,158 mg/L
-// at 1, 30 and 150 atm) and an iron sour water at 160 F and 500 psia (248 mg/L
-// at 0.5 atm).
-inline constexpr double kPartialMolarVolume = 33.5;
+// The relative dielectric constant of water at `kelvin` and `bar` (Bradley and
+// Pitzer 1979): 78.4 at 25 C and 1 bar, 55.5 at 100 C.
+inline double WaterDielectric(double kelvin, double bar) {
+    const double at1000 = 342.79 * std::exp(-5.0866e-3 * kelvin + 9.469e-7 * kelvin * kelvin);
+    const double c = -2.0525 + 3115.9 / (kelvin - 182.89);
+    const double b = -8032.5 + 4.2142e6 / kelvin + 2.1417 * kelvin;
+    return at1000 + c * std::log((b + bar) / (b + 1000.0));
+}
+
+// The partial molar volume of dissolved CO2 (cm3/mol) as phreeqc.dat writes it
+// (-Vm 7.235 1.245 0.433 -0.747 -1.575: a1 to a4 and the Born coefficient W,
+// in the units of the HKF equation, cal and bar): 41.84 (0.1 a1 + 100 a2 /
+// (2600 + P) + (a3 + 1e4 a4 / (2600 + P)) / (T - 228) - 1e5 W d(-1/eps)/dP),
+// the Born term's derivative taken here by central differences. 34.8 at 25 C
+// and 1 atm, 39.1 at 100 C, 52.1 at 200 C and 300 atm.
+inline double PartialMolarVolume(double kelvin, double bar) {
+    const double born =
+        (1.0 / WaterDielectric(kelvin, bar - 1.0) - 1.0 / WaterDielectric(kelvin, bar + 1.0)) / 2.0;
+    const double pressured = 2600.0 + bar;
+    const double above = kelvin - 228.0;
+    const double calories =
+        0.7235 + 124.5 / pressured + 0.433 / above - 7470.0 / (pressured * above) + 1.575e5 * born;
+    return 41.84 * calories;
+}
+
+// The Setschenow coefficient of CO2 (log10 per mol/kg of ionic strength) that
+// brings this expression to PHREEQC's figures for a 1.4 mol/kg brine at 120 F
+// and 3,000 psia (524, 13,790 and 37,158 mg/L at 1, 30 and 150 atm) and an
+// iron sour water at 160 F and 500 psia (248 mg/L at 0.5 atm).
 inline constexpr double kSetschenow = 0.07;
 
 // Dissolved CO2 (mol/kg of water) under `pco2` atm of CO2 at `fahrenheit` and a
 // total pressure of `psia`, in water of ionic strength `strength`: K phi p times
-// the Poynting factor exp(-V (P - 1 atm) / RT) and the salting 10^(-k I).
+// the Poynting factor exp(-V (P - 1 atm) / RT), V at P, and the salting
+// 10^(-k I).
 inline double Molality(double pco2, double fahrenheit, double psia, double strength) {
     const double kelvin = Kelvin(fahrenheit);
-    const double bar = psia * 0.0689476 - 1.01325;
+    const double bar = psia * 0.0689476;
     return std::pow(10.0, PhreeqcLogK(kelvin)) * ReferencePhi(pco2, kelvin) * pco2 *
-           std::exp(-kPartialMolarVolume * bar / (83.1446 * kelvin)) *
+           std::exp(-PartialMolarVolume(kelvin, bar) * (bar - 1.01325) / (83.1446 * kelvin)) *
            std::pow(10.0, -kSetschenow * strength);
 }
 

@@ -43,20 +43,33 @@ TEST(Co2Solubility, HenryConstantFollowsTheTemperatureExpression) {
 }
 
 // Total pressure lowers the solubility by exp(-V (P - 1 bar) / RT) with V the
-// partial molar volume of dissolved CO2, 32 to 35 cm3/mol (Enick and Klara
-// 1990; Duan and Sun 2003): a quarter at 200 atm and 25 C, never a gain. The
-// old rule raised it 3.4 times at 3,000 psia.
+// partial molar volume of dissolved CO2, never a gain: a quarter at 200 atm
+// and 25 C. V grows with the temperature (34.8 cm3/mol at 25 C, 39 at 100 C,
+// 52 at 200 C and 300 atm) and falls a little with pressure, as phreeqc.dat
+// has it: its drop of log K from the water's 1 atm (or the saturation
+// pressure, 1.96 atm at 120 C, 4.70 at 150 C, 15.4 at 200 C) to 500, 1,000,
+// 3,000, 6,000 and 10,000 psia (PHREEQC, pure water under CO2(g)). A volume
+// held at 33 left a water at 186.6 C and 320 atm 12 % over PHREEQC's CO2, and
+// 22 % at 443 K and 766 atm; the old rule raised it 3.4 times at 3,000 psia.
 TEST(Co2Solubility, PressureLowersTheConstantByThePartialMolarVolume) {
-    for (double c : {25.0, 50.0, 80.0, 120.0}) {
-        double before = -INFINITY;
-        for (double psia : {14.696, 500.0, 1000.0, 3000.0, 6000.0, 10000.0}) {
-            SCOPED_TRACE(std::to_string(c) + " C, " + std::to_string(psia) + " psia");
-            const double drop = Co2HenryLog(c, psia, 0.0) - Co2HenryLog(c, 14.696, 0.0);
-            const double bar = psia * 0.0689476 - 1.01325;
-            const double rt = 83.1446 * (c + 273.15) * std::log(10.0);
-            EXPECT_GE(drop, 32.0 * bar / rt - 1e-6);
-            EXPECT_LE(drop, 35.0 * bar / rt + 1e-6);
-            EXPECT_GE(drop, before);
+    struct Drops {
+        double c, baseAtm, drop[5];
+    };
+    const Drops phreeqc[] = {{25.0, 1.0, {0.0204, 0.0413, 0.1247, 0.2486, 0.4119}},
+                             {50.0, 1.0, {0.0194, 0.0394, 0.1187, 0.2360, 0.3899}},
+                             {80.0, 1.0, {0.0186, 0.0377, 0.1132, 0.2244, 0.3694}},
+                             {120.0, 1.959, {0.0176, 0.0362, 0.1092, 0.2154, 0.3520}},
+                             {150.0, 4.700, {0.0164, 0.0352, 0.1085, 0.2135, 0.3463}},
+                             {200.0, 15.376, {0.0118, 0.0328, 0.1125, 0.2214, 0.3525}}};
+    const double psia[] = {500.0, 1000.0, 3000.0, 6000.0, 10000.0};
+    for (const Drops& d : phreeqc) {
+        const double base = Co2HenryLog(d.c, d.baseAtm * 14.69595, 0.0);
+        double before = 0.0;
+        for (size_t k = 0; k < std::size(psia); ++k) {
+            SCOPED_TRACE(std::to_string(d.c) + " C, " + std::to_string(psia[k]) + " psia");
+            const double drop = Co2HenryLog(d.c, psia[k], 0.0) - base;
+            EXPECT_NEAR(drop, d.drop[k], 0.001 + 0.003 * d.drop[k]);
+            EXPECT_GT(drop, before);
             before = drop;
         }
     }
@@ -131,7 +144,7 @@ TEST(Co2Solubility, PressureOfAFugacityInvertsIt) {
 }
 
 // Above the water's pressure a denser gas dissolves less once its molar
-// volume falls to that of dissolved CO2 (near 2,000 atm at 25 C): the CO2 a
+// volume falls to that of dissolved CO2 (near 2,800 atm at 25 C): the CO2 a
 // water holds peaks there. The partial pressure over a dissolved CO2 is the
 // root below that peak, rising with the CO2; a CO2 past the peak has none
 // (seen failing: sea water holding what 1,000 atm dissolves at 1,000 atm
@@ -156,7 +169,7 @@ TEST(Co2Solubility, PressureOfACo2PastItsPeakIsNone) {
             ASSERT_GT(peakAtm, 1000.0);
             ASSERT_LT(peakAtm, 19000.0);
             if (f == 77.0 && psia < 15.0) {
-                EXPECT_NEAR(peakAtm, 2000.0, 200.0);
+                EXPECT_NEAR(peakAtm, 2800.0, 200.0);
             }
             double last = 0.0;
             for (double share : {0.2, 0.5, 0.9, 0.99, 0.9999}) {
@@ -175,7 +188,8 @@ TEST(Co2Solubility, PressureOfACo2PastItsPeakIsNone) {
 }
 
 // Put together: the dissolved CO2 rises with its partial pressure and never
-// with the total pressure; at the CO2-flood brine's conditions (120 F, 3,000
+// with the total pressure (a water below the gas's pressure is at the gas's,
+// the same to the last digits); at the CO2-flood brine's conditions (120 F, 3,000
 // psia, ionic strength 1.38) it is PHREEQC's 524 mg/L at 1 atm (0.0119 mol/kg
 // as CO2 in its 0.977 kg of water a litre) within 10 %.
 TEST(Co2Solubility, DissolvedCo2RisesWithTheGasNotWithTotalPressure) {
@@ -185,7 +199,8 @@ TEST(Co2Solubility, DissolvedCo2RisesWithTheGasNotWithTotalPressure) {
             double lastTotal = INFINITY;
             for (double psia : {14.7, 1000.0, 3000.0, 10000.0}) {
                 const double m = ProgramMolality(pco2, f, psia, 0.7);
-                EXPECT_LE(m, lastTotal) << f << " F " << pco2 << " atm " << psia << " psia";
+                EXPECT_LE(m, lastTotal * (1.0 + 1e-12))
+                    << f << " F " << pco2 << " atm " << psia << " psia";
                 lastTotal = m;
             }
             const double m = ProgramMolality(pco2, f, 3000.0, 0.7);
