@@ -286,6 +286,9 @@ KeptAnswers<8> keptPressures;
 // Every pass of a water asks for its Henry's constant and its CO2's solubility
 // at its conditions, and every results pass for the gas over its CO2.
 KeptAnswers<4> keptHenryLogs;
+// Its passes move the ionic strength, not the temperature and pressure: the
+// constant at no salt is kept by those two.
+KeptAnswers<4> keptFreshHenryLogs;
 KeptAnswers<4> keptSolubilityLogs;
 KeptAnswers<8> keptGasOfActivity;
 
@@ -306,13 +309,15 @@ double KeptPressureOf(double target, double pressurePsia, double temperatureK) {
 
 double Co2HenryLog(double temperatureC, double pressurePsia, double ionicStrength) {
     return keptHenryLogs.Of(temperatureC, pressurePsia, ionicStrength, 0.0, [&] {
-        const double temperatureK = temperatureC + 273.16;
         // The pressure term of a reaction volume: ln K falls by V (P - 1 bar) / RT.
-        const double pressureTerm = PressureTerm(pressurePsia, temperatureK);
+        const double fresh = keptFreshHenryLogs.Of(temperatureC, pressurePsia, 0.0, 0.0, [&] {
+            return TemperatureLine(temperatureC) +
+                   PressureTerm(pressurePsia, temperatureC + 273.16);
+        });
         const double salt = ionicStrength > 0.0
                                 ? kCo2Setschenow * std::fmin(ionicStrength, kMostSaltingStrength)
                                 : 0.0;
-        return TemperatureLine(temperatureC) + pressureTerm + salt;
+        return fresh + salt;
     });
 }
 
