@@ -566,8 +566,9 @@ std::vector<double> AtmospheresRow(const std::string& page, const char* head);
 
 // Vary pH under each pair of pH-control chemicals: the point at the water's
 // own pH takes no dose and is its page; below it only acid, above it only
-// alkali, each dose finite, not negative, and larger the farther its point.
-void ExpectDosesOfEachChemical(const OwnPage& own,
+// alkali, each dose finite, not negative, and larger the farther its point
+// (`ionicStrength`: the drawn water's, mol/L).
+void ExpectDosesOfEachChemical(const OwnPage& own, double ionicStrength,
                                const std::function<std::string(const std::string&)>& read) {
     for (size_t k = 0; k < std::size(kChemicals); ++k) {
         const ChemicalPair& c = kChemicals[k];
@@ -592,7 +593,10 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
         // 4.08, 66,607 at 420 atm and pH 3.88), and pH 3.67 would take some
         // 101,000 mg/L at its 515 atm (PHREEQC: 103,539 for pH 3.70), more
         // than CO2 dissolves in it at any pressure of the gas and the water
-        // (92,100 mg/L at 2,000 atm).
+        // (92,100 mg/L at 2,000 atm). A brine dissolves less by its salt,
+        // 10^(-0.1 I) (a 225 g/L brine at 46 F and 3 atm, seed 20261213's
+        // water 56, holds 22,429 mg/L at pH 4.55 and takes 13,017 more to pH
+        // 4.35; its point at pH 4.15 is past what it holds).
         size_t first = 0;
         if (std::string(c.acidRow) == "Carbon Dioxide")
             while (first < 3 && std::isnan(acid[first]) && std::isnan(alkali[first])) ++first;
@@ -605,7 +609,8 @@ void ExpectDosesOfEachChemical(const OwnPage& own,
             const double held =
                 std::isnan(mmol) ? SurfaceValue(surface, "Dissolved CO2(as CO2)") : 44.0095 * mmol;
             EXPECT_GE(acid[first] + (std::isfinite(held) ? held : 0.0),
-                      0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]))
+                      0.25 * std::min(150000.0, 2.0 * 3400.0 * atm[first]) *
+                          std::pow(10.0, -reference_chemistry::LogGammaNeutral(ionicStrength)))
                 << "point " << first - 1 << ", the water's own " << held << " mg/L\n"
                 << page;
         }
@@ -1684,7 +1689,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               ExpectEveryDriverAtItsOwnPoint(own, place, "", true, read);
               ExpectMarksOfTheGasAgree(read("co2.txt"), read("C.DAT"), t);
               ExpectTheGasOfAWater(water, "", read);
-              ExpectDosesOfEachChemical(own, read);
+              ExpectDosesOfEachChemical(own, IonicStrength(water), read);
               ExpectTheChemistryOfAWater(water, folder, read);
           });
 
