@@ -60,6 +60,8 @@ struct InputSwitches {
     // A water typed by its pCO2 runs its passes at its own conditions under
     // that gas (waterUnderItsGas).
     uint16_t ownGas = 0;
+    // A point held under its gases: its own pressure (heldPointOwnPressure).
+    float heldFromPressure = 0.0f;
 };
 
 struct ReferenceValues {

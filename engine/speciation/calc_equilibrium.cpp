@@ -36,7 +36,8 @@ InputSwitches CurrentSwitches() {
             RoundToCharge(values[AnalysisElement::kAlkalinityMode]),
             givenSpeciesPerKilogram,
             static_cast<uint16_t>(PointsUnderTheirGas() ? 1 : 0),
-            waterUnderItsGas};
+            waterUnderItsGas,
+            heldPointOwnPressure};
 }
 
 // The water whose hydrogen sulfide and pH2S a reference pass relates: the

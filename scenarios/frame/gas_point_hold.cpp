@@ -8,6 +8,7 @@
 #include "common/water_analysis.h"
 #include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/engine_unit_factors.h"
+#include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/gas_pressure.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/driver_services.h"
@@ -51,9 +52,14 @@ GasHold HoldUnderItsGases(const UnitCodes& units, double startAtm, double gasesA
 
 GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
                           const std::function<void(float)>& calculateAt) {
+    // Each trial is the point's water at a higher pressure, with the gas of
+    // its own: the pressure that holds its gases gives it none.
+    const float own = analysis[AnalysisElement::kPressure];
     return HoldUnderItsGases(units, CalculationPressureAtm(units, analysis),
                              GasesAtm(units, analysis), [&](float pressure) {
+                                 heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
                                  calculateAt(pressure);
+                                 heldPointOwnPressure = 0.0f;
                                  return GasesAtm(units, analysis);
                              });
 }
