@@ -34,6 +34,13 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         } else {
             above = p;
         }
+        // The bracket closed short of a root: the water's own solve moves its
+        // gases by more than the settling share between pressures this near.
+        // The upper end holds them.
+        if (above - below <= kSettled * above) {
+            if (p != above) (void)gasesAt(above);
+            return above;
+        }
         double next = previousExcess != excess
                           ? p - excess * (p - previous) / (excess - previousExcess)
                           : NAN;

@@ -15,17 +15,31 @@ namespace {
 // trial overshoots): the root within the settling share in a few trials, the
 // last at the pressure returned (the water is left calculated there). Gases
 // always above the pressure, or none past a point (a dissolved CO2 past the
-// gas's peak): no root.
+// gas's peak): no root. Gases that step by 0.05 % from one pressure to the
+// next, as a water's solve to its tolerance gives them (seen: 2.69072 and
+// 2.69199 atm by turns at 2.69112 atm, a sour brine heated closed to 58 C):
+// the pressure where they cross, whose gases stand within it.
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
-    const std::pair<std::function<double(double)>, double> cases[] = {
+    // The gases, the root and how near it the pressure returned comes.
+    struct Case {
+        std::function<double(double)> gases;
+        double root;
+        double share = 2.0e-5;
+    };
+    const Case cases[] = {
         {[](double p) { return 11.0 + 0.004 * p; }, 11.0 / 0.996},
         {[](double p) { return 0.5 + 0.9 * p; }, 5.0},
         {[](double p) { return 10.0 + p * p / 1000.0; }, 500.0 - std::sqrt(240000.0)},
         {[](double p) { return 100.0 - 0.5 * p; }, 200.0 / 3.0},
         {[](double p) { return 2.0 * p + 5.0; }, NAN},
         {[](double p) { return p < 50.0 ? 60.0 + p : NAN; }, NAN},
+        {[](double p) {
+             const double step = std::fmod(std::floor(p * 1.0e7), 2.0) == 0.0 ? 1.0 : -1.0;
+             return (0.5 + 0.9 * p) * (1.0 + 2.5e-4 * step);
+         },
+         5.0, 5.0e-4},
     };
-    for (const auto& [gases, root] : cases) {
+    for (const auto& [gases, root, share] : cases) {
         SCOPED_TRACE(root);
         int trials = 0;
         double last = NAN;
@@ -39,9 +53,10 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
             EXPECT_TRUE(std::isnan(p));
             continue;
         }
-        EXPECT_NEAR(p, root, 2.0e-5 * root);
+        EXPECT_NEAR(p, root, share * root);
+        EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
         EXPECT_EQ(last, p);
-        EXPECT_LE(trials, 12);
+        EXPECT_LE(trials, share > 2.0e-5 ? 16 : 12);
     }
 }
 
