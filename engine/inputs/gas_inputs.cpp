@@ -128,8 +128,22 @@ class SulfideInputs {
             record_.activity = record_.gamma * record_.molality;
             WritePh2s(atT.PressureFromMolality(record_.molality));
         }
-        if (values_[AnalysisElement::kPH2S] > 0.0f && values_[AnalysisElement::kH2S] == 0.0f)
-            SetFromPressure(atT);
+        if (values_[AnalysisElement::kPH2S] > 0.0f && values_[AnalysisElement::kH2S] == 0.0f) {
+            // A point at its water's own temperature whose gas the driver held
+            // out (a pressure point of a pressurised sour water) takes it back
+            // as that water's own calculation did: its sulfide scaled as its
+            // pH2S is, not the molality of its pH2S in the milligrams a litre
+            // of its pass makes of it (263.77 for 263.54 mg/L).
+            const float* own = context_.sulfideWater;
+            if (context_.switches.profileStepFlag != 0 &&
+                context_.units.code[UnitItem::kGasH2S] < 4 &&
+                values_[AnalysisElement::kTemperature] == context_.entryTemperature &&
+                own[AnalysisElement::kPH2S] > 0.0f && own[AnalysisElement::kH2S] > 0.0f) {
+                SetFromWaterSulfide(own, atT);
+            } else {
+                SetFromPressure(atT);
+            }
+        }
     }
 
     double ph2sAtm() const { return ph2sAtm_; }
