@@ -1418,7 +1418,12 @@ void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& gri
 // a point is calculated at its pressure, or at the saturation pressure of its
 // water where that is higher. It must be marked where its gases stand 2 %
 // above that pressure, and may be within 2 % of it (the page's figures, and the
-// program's saturation pressure beside the published one).
+// program's saturation pressure beside the published one). Seen: water 44 of
+// seed 20261213 (326.5 F, typed at 15.36 psia, calculated at water's 6.68 atm
+// there) shows 4.09 atm of CO2 on its page; PHREEQC (phreeqc.dat; its ions in
+// mg/L, density 1.014, pH 6.4, "Alkalinity 1683 as HCO3", 163.6 C) CO2(g) SI
+// 0.626, 4.23 atm. Its pressure points from 25.6 psia on hold 6.82 to 12.3 atm
+// (7.05 to 12.7 by PHREEQC's): 5 of the 7 marked, 15 of the grid's 49.
 GasMarks MarksAllowedFor(const GeneratedWater& w, const std::string& page, double low, double high,
                          double t, double tHigh, double p) {
     const double pco2 = SurfaceValueAfterUnit(page, "pCO2(").value;
