@@ -22,6 +22,7 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
     double above = NAN;
     double previous = startAtm;
     double previousExcess = gasesAtStart - startAtm;
+    int moved = 0;  // the end the trial before moved: 1 below, -1 above
     double p = gasesAtStart;  // the first trial: at the gases' own pressure
     for (int trial = 0; trial < kMostTrials; ++trial) {
         if (!(p > 0.0) || !(p < kMostAtm)) return NAN;
@@ -29,6 +30,12 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         if (!std::isfinite(gases)) return NAN;
         const double excess = gases - p;
         if (std::fabs(excess) <= kSettled * p) return p;
+        // An end of a bracket of two trials moved twice running: gases that
+        // jump where they cross the pressure hold one end while the secant
+        // creeps from the other.
+        const int moves = excess > 0.0 ? 1 : -1;
+        const bool creeping = moves == moved && below != startAtm && !std::isnan(above);
+        moved = moves;
         if (excess > 0.0) {
             below = p;
         } else {
@@ -48,7 +55,7 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
             // No bracket yet: never below a pressure that holds too little,
             // and at least as far as the gases' own pressure.
             if (!(next > below)) next = std::max(gases, below * 2.0);
-        } else if (!(next > below && next < above)) {
+        } else if (creeping || !(next > below && next < above)) {
             next = 0.5 * (below + above);
         }
         previous = p;

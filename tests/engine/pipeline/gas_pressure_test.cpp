@@ -18,13 +18,20 @@ namespace {
 // gas's peak): no root. Gases that step by 0.05 % from one pressure to the
 // next, as a water's solve to its tolerance gives them (seen: 2.69072 and
 // 2.69199 atm by turns at 2.69112 atm, a sour brine heated closed to 58 C):
-// the pressure where they cross, whose gases stand within it.
+// the pressure where they cross within the band their steps leave (0.25 %
+// about 5 atm, where the excess falls by a tenth of the pressure), whose gases
+// stand within it. So where they
+// jump past the pressure by 0.45 % as they cross it (seen: 313.32 atm at
+// 312.065 and 311.93 at 312.069, a pCO2 grid's cell under pH control, whose
+// secant steps crept from one end till the trials ran out).
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
-    // The gases, the root and how near it the pressure returned comes.
+    // The gases, the root, how near it the pressure returned comes and in
+    // how many trials.
     struct Case {
         std::function<double(double)> gases;
         double root;
         double share = 2.0e-5;
+        int trials = 12;
     };
     const Case cases[] = {
         {[](double p) { return 11.0 + 0.004 * p; }, 11.0 / 0.996},
@@ -37,9 +44,13 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
              const double step = std::fmod(std::floor(p * 1.0e7), 2.0) == 0.0 ? 1.0 : -1.0;
              return (0.5 + 0.9 * p) * (1.0 + 2.5e-4 * step);
          },
-         5.0, 5.0e-4},
+         5.0, 3.0e-3, 16},
+        {[](double p) {
+             return p < 312.0667 ? (p < 3.0 ? 319.95 : 313.32) : 311.93 + 0.64 * (p - 312.07);
+         },
+         312.0667, 2.0e-5, 16},
     };
-    for (const auto& [gases, root, share] : cases) {
+    for (const auto& [gases, root, share, most] : cases) {
         SCOPED_TRACE(root);
         int trials = 0;
         double last = NAN;
@@ -56,7 +67,7 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
         EXPECT_NEAR(p, root, share * root);
         EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
         EXPECT_EQ(last, p);
-        EXPECT_LE(trials, share > 2.0e-5 ? 16 : 12);
+        EXPECT_LE(trials, most);
     }
 }
 
