@@ -60,9 +60,8 @@ struct InputSwitches {
     // A water typed by its pCO2 runs its passes at its own conditions under
     // that gas (waterUnderItsGas).
     uint16_t ownGas = 0;
-    // A point held under its gases is at its own pressure for its pH2S
-    // (pointOwnPressure; 0: the pressure it is calculated at).
-    float pointOwnPressure = 0.0f;
+    // A point held under its gases: its own pressure (heldPointOwnPressure).
+    float heldFromPressure = 0.0f;
 };
 
 struct ReferenceValues {

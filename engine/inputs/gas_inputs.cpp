@@ -1,7 +1,6 @@
 // Gas inputs of the equilibrium calculation: hydrogen sulfide and its partial
 // pressure, the CO2 partial pressure, and the flow totals of a production system.
 // Both gases are ideal in the aqueous phase here (activity coefficient 1).
-#include <algorithm>
 #include <cmath>
 
 #include "engine/carbonate/carbonate_state.h"
@@ -71,20 +70,22 @@ class SulfideInputs {
         // the engine raised it) is the water heated closed: steam compresses
         // no gas into it, and it keeps the surface water's pH2S and sulfide.
         // So does a point past boiling at any pressure: the drivers hold a
-        // closed water there, which no pressure gives more gas.
+        // closed water there, which no pressure gives more gas. A point held
+        // under its gases at a higher pressure is the same water: the pressure
+        // that holds them gives it no gas, it keeps that of its own pressure.
         // (Only a point's pass asks: the pressures are not worked out for any
-        // other.) A point held under its gases scales it to its own pressure,
-        // not to the one that holds them.
+        // other.)
         if (context_.switches.profileStepFlag != 0 && surface[AnalysisElement::kPH2S] > 0.0f &&
             pressureCode < 4 && surface[AnalysisElement::kPressure] != 0.0f) {
             const double surfacePsia = OwnCalculationPsia(surface);
-            float point[AnalysisElement::kCount];
-            std::copy(values_, values_ + AnalysisElement::kCount, point);
-            if (context_.switches.pointOwnPressure > 0.0f)
-                point[AnalysisElement::kPressure] = context_.switches.pointOwnPressure;
-            const double pointPsia = AtVapourPressure(point) || PastBoiling(point)
-                                         ? surfacePsia
-                                         : OwnCalculationPsia(point);
+            const float ownPressure = context_.switches.heldFromPressure > 0.0f
+                                          ? context_.switches.heldFromPressure
+                                          : values_[AnalysisElement::kPressure];
+            const float temperature = values_[AnalysisElement::kTemperature];
+            const double pointPsia =
+                ::AtVapourPressure(ownPressure, temperature, context_.units) || PastBoiling(values_)
+                    ? surfacePsia
+                    : OwnCalculationPsia(ownPressure, temperature);
             if (pointPsia * kAtmPerPsia > 1.0)
                 values_[AnalysisElement::kPH2S] = ClampToFloat(
                     static_cast<double>(surface[AnalysisElement::kPH2S]) * pointPsia / surfacePsia);
@@ -127,8 +128,22 @@ class SulfideInputs {
             record_.activity = record_.gamma * record_.molality;
             WritePh2s(atT.PressureFromMolality(record_.molality));
         }
-        if (values_[AnalysisElement::kPH2S] > 0.0f && values_[AnalysisElement::kH2S] == 0.0f)
-            SetFromPressure(atT);
+        if (values_[AnalysisElement::kPH2S] > 0.0f && values_[AnalysisElement::kH2S] == 0.0f) {
+            // A point at its water's own temperature whose gas the driver held
+            // out (a pressure point of a pressurised sour water) takes it back
+            // as that water's own calculation did: its sulfide scaled as its
+            // pH2S is, not the molality of its pH2S in the milligrams a litre
+            // of its pass makes of it (263.77 for 263.54 mg/L).
+            const float* own = context_.sulfideWater;
+            if (context_.switches.profileStepFlag != 0 &&
+                context_.units.code[UnitItem::kGasH2S] < 4 &&
+                values_[AnalysisElement::kTemperature] == context_.entryTemperature &&
+                own[AnalysisElement::kPH2S] > 0.0f && own[AnalysisElement::kH2S] > 0.0f) {
+                SetFromWaterSulfide(own, atT);
+            } else {
+                SetFromPressure(atT);
+            }
+        }
     }
 
     double ph2sAtm() const { return ph2sAtm_; }
@@ -139,15 +154,15 @@ class SulfideInputs {
     // its element 38 raised to the saturation pressure of water at its element
     // 15, as LoadPressure raises a pass's.
     double OwnCalculationPsia(const float* water) const {
-        const unsigned code = context_.units.code[UnitItem::kPressure];
-        const double psia = PressureToPsia(water[AnalysisElement::kPressure], code);
-        const double saturation = SaturationPsia(water);
-        return psia >= saturation ? psia : saturation;
+        return OwnCalculationPsia(water[AnalysisElement::kPressure],
+                                  water[AnalysisElement::kTemperature]);
     }
-    // Whether `water` stands at the vapour pressure of its temperature.
-    bool AtVapourPressure(const float* water) const {
-        return ::AtVapourPressure(water[AnalysisElement::kPressure],
-                                  water[AnalysisElement::kTemperature], context_.units);
+    // The same of a water at `pressure` and `temperature` (the user's units).
+    double OwnCalculationPsia(float pressure, float temperature) const {
+        const unsigned code = context_.units.code[UnitItem::kPressure];
+        const double psia = PressureToPsia(pressure, code);
+        const double saturation = SaturationPsia(temperature);
+        return psia >= saturation ? psia : saturation;
     }
     // Whether `water` stands above the boiling point of water at 1 atm.
     bool PastBoiling(const float* water) const {
@@ -157,9 +172,9 @@ class SulfideInputs {
                           context_.units.code[UnitItem::kTemperature], 1, own);
         return own.temperatureK > kBoilingK;
     }
-    double SaturationPsia(const float* water) const {
+    double SaturationPsia(float temperature) const {
         EngineInputs own{};
-        EngineTemperature(water[AnalysisElement::kTemperature],
+        EngineTemperature(temperature,
                           context_.units.code[UnitItem::kTemperature], 1, own);
         return CalcWaterSatPressure(static_cast<float>(own.temperatureK)) * kPsiaPerMPa;
     }

@@ -7,7 +7,7 @@ uint16_t givenSpeciesPerKilogram;
 uint16_t balanceHold;
 double heldAlkalinity;
 uint16_t waterUnderItsGas;
-float pointOwnPressure;
+float heldPointOwnPressure;
 float blendDissolvedCo2;
 const float* calculatedWaterValues;
 
@@ -30,7 +30,7 @@ void ResetInputsRecords() {
     balanceHold = 0;
     heldAlkalinity = 0.0;
     waterUnderItsGas = 0;
-    pointOwnPressure = 0.0f;
+    heldPointOwnPressure = 0.0f;
     blendDissolvedCo2 = 0.0f;
     calculatedWaterValues = nullptr;
     referencePh = 0.0;

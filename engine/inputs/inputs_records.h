@@ -30,12 +30,12 @@ extern double heldAlkalinity;
 // the CO2 its gas dissolves there and the water's alkalinity (heldAlkalinity),
 // and finds the pH at which they balance.
 extern uint16_t waterUnderItsGas;
-// Set (in element 38's unit, else 0) while a driver calculates a point again at
-// the pressure that holds its gases: the point's own pressure, which that one
-// was raised from. A pressure raised only to keep the gases in compresses no
-// gas into the water: a profile step scales the surface water's pH2S to the
-// point's own pressure, not to the holding one.
-extern float pointOwnPressure;
+// The own pressure (the user's unit) of a what-if point that a driver holds
+// under its gases at a higher one, while it does, else 0: the point is the
+// same water at the pressure that holds its gases, and the gas a profile step
+// scales with the pressure (its pH2S, and the sulfide with it) is that of its
+// own pressure.
+extern float heldPointOwnPressure;
 // The blend's dissolved carbon dioxide (mg/L as H2CO3) that a mixing driver gives
 // while balanceHold is set.
 extern float blendDissolvedCo2;

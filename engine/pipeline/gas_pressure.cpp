@@ -25,6 +25,7 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
     double above = NAN;
     double previous = startAtm;
     double previousExcess = gasesAtStart - startAtm;
+    int moved = 0;  // the end the trial before moved: 1 below, -1 above
     double p = gasesAtStart;  // the first trial: at the gases' own pressure
     double last = NAN;        // the pressure of the last trial
     for (int trial = 0; trial < kMostTrials; ++trial) {
@@ -34,10 +35,23 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         if (!std::isfinite(gases)) return NAN;
         const double excess = gases - p;
         if (std::fabs(excess) <= kSettled * p) return p;
+        // An end of a bracket of two trials moved twice running: gases that
+        // jump where they cross the pressure hold one end while the secant
+        // creeps from the other.
+        const int moves = excess > 0.0 ? 1 : -1;
+        const bool creeping = moves == moved && below != startAtm && !std::isnan(above);
+        moved = moves;
         if (excess > 0.0) {
             below = p;
         } else {
             above = p;
+        }
+        // The bracket closed short of a root: the water's own solve moves its
+        // gases by more than the settling share between pressures this near.
+        // The upper end holds them.
+        if (above - below <= kSettled * above) {
+            if (p != above) (void)gasesAt(above);
+            return above;
         }
         double next = previousExcess != excess
                           ? p - excess * (p - previous) / (excess - previousExcess)
@@ -47,7 +61,7 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
             // No bracket yet: never below a pressure that holds too little,
             // and at least as far as the gases' own pressure.
             if (!(next > below)) next = std::max(gases, below * 2.0);
-        } else if (!(next > below && next < above)) {
+        } else if (creeping || !(next > below && next < above)) {
             next = 0.5 * (below + above);
         }
         previous = p;

@@ -10,9 +10,9 @@
 // calculated at a pressure, stand at it: the root of gasesAt(p) = p above
 // startAtm, whose gases gasesAtStart stand above it, by secant steps kept
 // inside the bracket once one is found. The last trial is the one at the
-// pressure returned. Gases that jump past the pressure between two trials
-// within a ten-thousandth of it are held at the lower pressure that holds
-// them. NaN where no pressure holds them (a trial whose gases are no figure,
-// or no root within the steps).
+// pressure returned. Where the bracket closes within the settling share short
+// of a root (the gases of the water's solve move in steps), its upper end.
+// NaN where no pressure holds them (a trial whose gases are no figure, or no
+// root within the steps).
 [[nodiscard]] double PressureHoldingGases(double startAtm, double gasesAtStart,
                                           const std::function<double(double)>& gasesAt);

@@ -37,7 +37,7 @@ InputSwitches CurrentSwitches() {
             givenSpeciesPerKilogram,
             static_cast<uint16_t>(PointsUnderTheirGas() ? 1 : 0),
             waterUnderItsGas,
-            pointOwnPressure};
+            heldPointOwnPressure};
 }
 
 // The water whose hydrogen sulfide and pH2S a reference pass relates: the

@@ -52,13 +52,14 @@ GasHold HoldUnderItsGases(const UnitCodes& units, double startAtm, double gasesA
 
 GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
                           const std::function<void(float)>& calculateAt) {
-    // Each trial is the point's own water, its pH2S that of its own pressure.
+    // Each trial is the point's water at a higher pressure, with the gas of
+    // its own: the pressure that holds its gases gives it none.
     const float own = analysis[AnalysisElement::kPressure];
     return HoldUnderItsGases(units, CalculationPressureAtm(units, analysis),
                              GasesAtm(units, analysis), [&](float pressure) {
-                                 pointOwnPressure = own;
+                                 heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
                                  calculateAt(pressure);
-                                 pointOwnPressure = 0.0f;
+                                 heldPointOwnPressure = 0.0f;
                                  return GasesAtm(units, analysis);
                              });
 }

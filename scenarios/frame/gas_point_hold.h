@@ -39,7 +39,8 @@ struct GasHold {
 GasHold HoldUnderItsGases(const UnitCodes& units, double startAtm, double gasesAtm,
                           const std::function<double(float)>& gasesAt);
 // The same for a point whose gases are those of its row `analysis` as its
-// calculation by `calculateAt` leaves it.
+// calculation by `calculateAt` leaves it; each trial keeps the gas of the
+// point's own pressure (heldPointOwnPressure).
 GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
                           const std::function<void(float)>& calculateAt);
 

@@ -615,6 +615,14 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
 // CO2 at 0 psia with 300 mg/L of H2S is at its CO2 and its sulfide's gas
 // together (before: 7.35 psia beside 0.58 atm). The iron sour water at pH 6.4
 // and 500 psia holds its gas well within its pressure and stays at 500.
+// Heated closed (the temperature profile with its pH following the
+// temperature), each point at the pressure that holds its gases keeps the
+// page's sulfide: PHREEQC (phreeqc.dat; the carbonated water above, 25 C at
+// 11.15 atm, heated by REACTION_TEMPERATURE from 21.1 to 54.4 C) holds S(-2)
+// at 8.92e-3 mol/kgw (300 mg/L as H2S) at every temperature, its pH falling
+// from 5.32 to 5.21 and its CO2(g) rising from 8.3 to 17.4 atm of fugacity
+// (before: each held point took the pH2S, and with it the sulfide, of the
+// pressure holding it, 299.7 to 590.9 mg/L from 70 to 130 F).
 TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
     // The carbonated sea water's H2S(g) by PHREEQC (as above) at 11.15, 22.3
     // and 44.6 atm: SI -1.00, -0.99 and -0.98, its pH2S 5 % higher at four
@@ -632,6 +640,8 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
         SCOPED_TRACE(w.name + " at pH " + std::to_string(t.ph));
         RunIn(TypeWater(w, t, "w.txt") +
               "menu 1036\ntext DisplayTempWater t.txt\nmenu 1038\ntext DisplaypHWater ph.txt\n"
+              "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\nmenu 1036\n"
+              "text DisplayTempWater tf.txt\ndialog 84 click 1510\n"
               "dialog 84 click 1500\ndialog 84 press 1\nmenu 1041\nmenu 228\n"
               "text DisplayPressWater p.txt\nmenu 1248\nfile well.csv\nanswer no\n"
               "menu 1655 DisOnePage\n");
@@ -648,8 +658,12 @@ TEST_F(Co2PressureRun, GasesFoundForAWaterStandWithinItsPressure) {
         // 130 F). Where it is (the pressure profile, the well's stations, both
         // at the input pH), a point whose gases stand above it shows them N/A,
         // and the run says so.
-        for (const char* name : {"t", "ph"}) {
+        for (const char* name : {"t", "ph", "tf"}) {
             const std::string profile = Read(std::string(name) + ".txt");
+            if (std::string(name) == "tf") {
+                for (double sulfide : PageRow(profile, "H2S (as H2S)"))
+                    EXPECT_NEAR(sulfide, PageValue(page, "H2S (as H2S)"), 0.11) << profile;
+            }
             EXPECT_EQ(ExpectNoGasAboveItsPressure(profile, name), 0) << profile;
             const std::vector<double> at = PageRow(profile, "Pressure(");
             const std::vector<double> co2 = PageRow(profile, "pCO2(");

@@ -384,6 +384,19 @@ std::pair<double, double> SulfideAndAlkalinityTold(const std::string& log) {
     return {sulfide, std::strtod(log.c_str() + than + 14, nullptr)};
 }
 
+// How many points of a driver a run may tell that it marked, their gases (CO2
+// and H2S) standing above the pressure the point is calculated at: from
+// `least` to `most`. Those of the pressure profile (seven points), of the
+// pressure grid (49 cells) and of the well's stations (as shares of them, 0 or
+// 1: they are one water).
+struct MarksAllowed {
+    int least = 0;
+    int most = 0;
+};
+struct GasMarks {
+    MarksAllowed profile, grid, stations;
+};
+
 // What a water's run shows and what it is held to, stage by stage: each
 // stage's disagreements are reported once, with the water and the script that
 // shows them.
@@ -405,7 +418,7 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
             const std::string log = Log();
             EXPECT_EQ(code, 0) << "the script stopped: "
                                << log.substr(log.size() - std::min<size_t>(log.size(), 600));
-            ExpectOnlyTheRunsOwnQuestions(Log(), marksTold_);
+            ExpectOnlyTheRunsOwnQuestions(Log(), marksTold_, gasMarks_);
             checks();
         }
         if (found.size() == 0) return;
@@ -464,7 +477,12 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     // 1076" turns on and off, recalculating their open pages); or after the
     // program warned that carbon dioxide is no pH control so low, where the
     // dose to a pH far below the water's is more CO2 than any water holds.
-    static void ExpectOnlyTheRunsOwnQuestions(const std::string& log, bool marks) {
+    // A run's word that it marked the gases of points comes only from the
+    // drivers whose points may hold more gas than their pressure (`gases`):
+    // the pressure profile, the pressure grid, the well's stations, or their
+    // open pages calculated again ("menu 1041", "menu 1076").
+    static void ExpectOnlyTheRunsOwnQuestions(const std::string& log, bool marks,
+                                              const GasMarks& gases) {
         std::istringstream lines(log);
         bool underTheGas = false;
         std::string action;
@@ -487,7 +505,20 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 action == "menu 1076" ||
                 (underTheGas && (action == "menu 1038" || action == "menu 1040" ||
                                  action == "menu 1044" || action == "menu 1046"));
+            int told = 0, points = 0;
+            const bool gasesTold =
+                std::sscanf(box.c_str(), "\"WARNING\": \"At %d of the %d points the CO2 and H2S",
+                            &told, &points) == 2;
+            const bool again = action == "menu 1041" || action == "menu 1076";
+            MarksAllowed allowed{};
+            if (points == 7 && (again || action == "menu 228"))
+                allowed = gases.profile;
+            else if (points == 49 && action == "menu 230")
+                allowed = gases.grid;
+            else if (again || action == "menu 1248")
+                allowed = {gases.stations.least * points, gases.stations.most * points};
             const bool expected =
+                (gasesTold && told >= std::max(allowed.least, 1) && told <= allowed.most) ||
                 box.find("No Input Units configuration") != std::string::npos ||
                 (((marks && gasDriver) || co2Told) &&
                  box.find("points could not be calculated") != std::string::npos) ||
@@ -504,8 +535,10 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
         }
     }
     std::string ReadFile(const std::string& name) const { return Read(name); }
-    // The stages to come may tell of points not calculated.
+    // The stages to come may tell of points not calculated, and of points
+    // whose gases they marked.
     bool marksTold_ = false;
+    GasMarks gasMarks_;
 
     // True when the form tells that the water's sulfide outweighs its
     // alkalinity (only a sour water can be so).
@@ -1456,6 +1489,56 @@ void ExpectMarksOfTheGasAgree(const std::string& profile, const std::string& gri
     }
 }
 
+// The gas marks a run of the water `w` (its page `page`) may tell: the
+// pressure axes run from `low` to `high`, the temperature axes from the
+// water's own `t` to `tHigh` (the units in force), the well's stations stand at
+// its `p` and `t`. A pressure point holds the page's gases scaled by its
+// pressure over the page's (its pH2S as they, or as the page's past boiling);
+// a point is calculated at its pressure, or at the saturation pressure of its
+// water where that is higher. It must be marked where its gases stand 2 %
+// above that pressure, and may be within 2 % of it (the page's figures, and the
+// program's saturation pressure beside the published one). Seen: water 44 of
+// seed 20261213 (326.5 F, typed at 15.36 psia, calculated at water's 6.68 atm
+// there) shows 4.09 atm of CO2 on its page; PHREEQC (phreeqc.dat; its ions in
+// mg/L, density 1.014, pH 6.4, "Alkalinity 1683 as HCO3", 163.6 C) CO2(g) SI
+// 0.626, 4.23 atm. Its pressure points from 25.6 psia on hold 6.82 to 12.3 atm
+// (7.05 to 12.7 by PHREEQC's): 5 of the 7 marked, 15 of the grid's 49.
+GasMarks MarksAllowedFor(const GeneratedWater& w, const std::string& page, double low, double high,
+                         double t, double tHigh, double p) {
+    const double pco2 = SurfaceValueAfterUnit(page, "pCO2(").value;
+    const double ph2s = SurfaceValueAfterUnit(page, "pH2S(").value;
+    const double own = SurfaceValueAfterUnit(page, "Pressure(").value;
+    const auto kelvin = [&w](double x) {
+        return w.temperatureUnit == 0 ? (x - 32.0) / 1.8 + 273.15
+                                      : x + (w.temperatureUnit == 1 ? 273.15 : 0.0);
+    };
+    // Whether a point at `pressure` and `temperature` must be marked, and may.
+    const auto marked = [&](double pressure, double temperature) {
+        const double r = pressure / own;
+        const double calculated =
+            std::max(pressure * kAtmPer[w.pressureUnit],
+                     reference_chemistry::SaturationPressure(kelvin(temperature)));
+        const double least = pco2 * r + ph2s * std::min(r, 1.0) - 0.01;
+        const double most = pco2 * r + ph2s * std::max(r, 1.0) + 0.01;
+        return std::pair<int, int>{least > 1.02 * calculated, most > 0.98 * calculated};
+    };
+    GasMarks m;
+    for (int k = 0; k < 7; ++k) {
+        const double pressure = low + k * (high - low) / 6.0;
+        for (int j = 0; j < 7; ++j) {
+            const auto [must, may] = marked(pressure, t + j * (tHigh - t) / 6.0);
+            m.grid.least += must;
+            m.grid.most += may;
+            if (j > 0) continue;
+            m.profile.least += must;
+            m.profile.most += may;
+        }
+    }
+    const auto [must, may] = marked(p, t);
+    m.stations = {must, may};
+    return m;
+}
+
 // A water's run held to the chemistry: every species page by the constants of
 // carbonic acid, every values page by aragonite beside calcite, and no page or CSV
 // file showing a word that is no number ("nan", "inf", "***", "#").
@@ -1665,10 +1748,12 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                                           reference_chemistry::kLeastCo2Volume) *
         kCo2Mass * 1000.0;
     marksTold_ = topCo2 > 0.5 * 150000.0 * kCo2Mass / 62.0248;
-    const std::string conditions =
-        OwnConditionsAt({t, t + water.TemperatureSpan(), pressureFirst ? p : p / 3.0,
-                         pressureFirst ? std::min(3.0 * p, pHighest) : p, water.ph,
-                         fromPage ? pco2 : 0.0034, p, pco2High});
+    const double pLow = pressureFirst ? p : p / 3.0;
+    const double pHigh = pressureFirst ? std::min(3.0 * p, pHighest) : p;
+    const std::string conditions = OwnConditionsAt({t, t + water.TemperatureSpan(), pLow, pHigh,
+                                                    water.ph, fromPage ? pco2 : 0.0034, p,
+                                                    pco2High});
+    gasMarks_ = MarksAllowedFor(water, page, pLow, pHigh, t, t + water.TemperatureSpan(), p);
     const bool sour = water.mgL.count(kH2s) != 0 || water.ph2sAtm > 0.0;
     const double boiling = water.temperatureUnit == 0   ? 212.0
                            : water.temperatureUnit == 1 ? 100.0

@@ -88,6 +88,17 @@ inline double SaturatedWaterDensity(double t) {
     return 0.322 * r;
 }
 
+// The saturation (vapour) pressure of water at `t` (atm): the auxiliary
+// equation of Wagner and Pruss (1993), 1.00 atm at 100 C, 6.10 at 160 C,
+// 15.35 at 200 C.
+inline double SaturationPressure(double t) {
+    const double tau = 1.0 - t / 647.096;
+    const double sum = -7.85951783 * tau + 1.84408259 * std::pow(tau, 1.5) -
+                       11.7866497 * std::pow(tau, 3.0) + 22.6807411 * std::pow(tau, 3.5) -
+                       15.9618719 * std::pow(tau, 4.0) + 1.80122502 * std::pow(tau, 7.5);
+    return 22.064 * 9.86923 * std::exp(647.096 / t * sum);  // MPa to atm
+}
+
 // log10 of the ion product of water, H2O = H+ + OH-, at `t` and `p` atm: the
 // equation of Marshall and Franck (1981), good from 0 to 1000 C, at the
 // saturated liquid's density (-14.00 at 25 C, -12.27 at 100 C, -11.29 at

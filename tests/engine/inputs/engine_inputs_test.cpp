@@ -329,6 +329,34 @@ TEST_F(EngineInputsTest, ProfilePointScalesTheSurfacePh2sWithPressure) {
     Run();
     EXPECT_NEAR(Get(E::kPH2S), 0.25, 1e-6);
     EXPECT_NEAR(in.ph2sAtm, 0.25, 1e-6);
+    // A point of the surface water's 25 C and 2 atm held under its gases at 10
+    // atm is that water: it keeps its pH2S (seen failing: 0.25, and with it
+    // five times the sulfide of the water heated closed).
+    switches.heldFromPressure = 2.0f;
+    Set(E::kPH2S, 0.05);
+    Run();
+    EXPECT_NEAR(Get(E::kPH2S), 0.05, 1e-7);
+    switches.heldFromPressure = 0.0f;
+    // A point whose gas the driver held out takes back, at the water's own
+    // temperature, the water's sulfide scaled as its pH2S is: 20 mg/L at 0.05
+    // atm, 100 at 0.25 (seen failing: the molality of 0.25 atm, 0.3 % off the
+    // page's sulfide at its own pressure in a brine); at another temperature
+    // the sulfide of its pH2S there: PHREEQC (phreeqc.dat; a dilute water at
+    // 60 C under 0.25 atm of H2S(g)) 0.01259 mol/kgw, 429 mg/L.
+    surface.values[E::kH2S] = 20.0f;
+    for (const float celsius : {25.0f, 60.0f}) {
+        Set(E::kTemperature, celsius);
+        Set(E::kPH2S, 0.05);
+        Set(E::kH2S, 0.0);
+        Run();
+        if (celsius == 25.0f) {
+            EXPECT_NEAR(Get(E::kH2S), 100.0, 1e-4);
+        } else {
+            EXPECT_NEAR(Get(E::kH2S), 429.0, 0.15 * 429.0);
+        }
+    }
+    Set(E::kTemperature, 25.0);
+    surface.values[E::kH2S] = 0.0f;
     // A surface water without pressure leaves the pH2S as it is.
     surface.values[E::kPressure] = 0.0f;
     Set(E::kPH2S, 0.05);

@@ -15,22 +15,42 @@ namespace {
 // trial overshoots): the root within the settling share in a few trials, the
 // last at the pressure returned (the water is left calculated there). Gases
 // always above the pressure, or none past a point (a dissolved CO2 past the
-// gas's peak): no root. Gases that jump past the pressure (the model's gas
-// changing branch, seen at 312.07 atm in a 56 C cell whose gases went from
-// 313.3 to 311.9 atm, the cell marked beside calculated neighbours): the
-// lowest pressure that holds them.
+// gas's peak): no root. Gases that step by 0.05 % from one pressure to the
+// next, as a water's solve to its tolerance gives them (seen: 2.69072 and
+// 2.69199 atm by turns at 2.69112 atm, a sour brine heated closed to 58 C):
+// the pressure where they cross within the band their steps leave (0.25 %
+// about 5 atm, where the excess falls by a tenth of the pressure), whose gases
+// stand within it. So where they
+// jump past the pressure by 0.45 % as they cross it (seen: 313.32 atm at
+// 312.065 and 311.93 at 312.069, a pCO2 grid's cell under pH control, whose
+// secant steps crept from one end till the trials ran out).
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
-    constexpr double kJump = 312.07;
-    const std::pair<std::function<double(double)>, double> cases[] = {
-        {[](double p) { return p < kJump ? 0.6 * p + 126.2 : 0.6 * p + 124.0; }, kJump},
+    // The gases, the root, how near it the pressure returned comes and in
+    // how many trials.
+    struct Case {
+        std::function<double(double)> gases;
+        double root;
+        double share = 2.0e-5;
+        int trials = 12;
+    };
+    const Case cases[] = {
         {[](double p) { return 11.0 + 0.004 * p; }, 11.0 / 0.996},
         {[](double p) { return 0.5 + 0.9 * p; }, 5.0},
         {[](double p) { return 10.0 + p * p / 1000.0; }, 500.0 - std::sqrt(240000.0)},
         {[](double p) { return 100.0 - 0.5 * p; }, 200.0 / 3.0},
         {[](double p) { return 2.0 * p + 5.0; }, NAN},
         {[](double p) { return p < 50.0 ? 60.0 + p : NAN; }, NAN},
+        {[](double p) {
+             const double step = std::fmod(std::floor(p * 1.0e7), 2.0) == 0.0 ? 1.0 : -1.0;
+             return (0.5 + 0.9 * p) * (1.0 + 2.5e-4 * step);
+         },
+         5.0, 3.0e-3, 16},
+        {[](double p) {
+             return p < 312.0667 ? (p < 3.0 ? 319.95 : 313.32) : 311.93 + 0.64 * (p - 312.07);
+         },
+         312.0667, 2.0e-5, 16},
     };
-    for (const auto& [gases, root] : cases) {
+    for (const auto& [gases, root, share, most] : cases) {
         SCOPED_TRACE(root);
         int trials = 0;
         double last = NAN;
@@ -44,9 +64,10 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
             EXPECT_TRUE(std::isnan(p));
             continue;
         }
-        EXPECT_NEAR(p, root, 2.0e-5 * root);
+        EXPECT_NEAR(p, root, share * root);
+        EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
         EXPECT_EQ(last, p);
-        EXPECT_LE(trials, root == kJump ? 24 : 12);
+        EXPECT_LE(trials, most);
     }
 }
 
