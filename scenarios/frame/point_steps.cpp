@@ -57,7 +57,24 @@ void RunGivenSpeciesPass(DriverContext& c, uint16_t passMode, uint16_t stepFlag,
     ShownCarbonate undosed{};
     if (carbonDioxide) {
         const WaterAnalysis dosed = c.current;
-        w[AE::kPh] = std::isnan(c.co2DoseStartPh) ? c.surface.values[AE::kPh] : c.co2DoseStartPh;
+        const bool fromSurface = std::isnan(c.co2DoseStartPh);
+        w[AE::kPh] = fromSurface ? c.surface.values[AE::kPh] : c.co2DoseStartPh;
+        // A point calculated again at the pressure that holds its gases
+        // starts from the surface water as typed at that pressure, as the
+        // mixes' cells do: the alkalinity it has at its own pressure, at the
+        // start pH. Its total carbonate split at that pH by the holding
+        // pressure's constants is another alkalinity, and the dose then
+        // stays the one of its own pressure (seen failing: 187.6 C, pH 5.27,
+        // CO2 to 4.67 held at 23.3 bar took 6,091 mg/L, the mixing grid's
+        // cell there 5,989 and the water typed at 23.3 bar 5,984).
+        if (fromSurface && heldPointOwnPressure > 0.0f) {
+            const WaterAnalysis start = c.current;
+            w[AE::kPressure] = heldPointOwnPressure;
+            c.calls.runCalculationsAnswersReplaced();
+            const double own = speciation.passAlkalinity;
+            c.current = start;
+            heldAlkalinity = own;
+        }
         c.calls.runCalculationsAnswersReplaced();
         heldAlkalinity = speciation.passAlkalinity;
         undosed = PassCarbonate(c);

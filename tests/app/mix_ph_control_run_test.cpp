@@ -93,6 +93,14 @@ const Water kColdWater{"40 F water",
                        7.4,
                        40,
                        1.0};
+// A hot water of little alkalinity at pH 5.27 (187.6 C): carbon dioxide to pH
+// 4.67 leaves more gas in it than its own pressure holds.
+const Water kHotLowAlkalinity{"hot water of little alkalinity",
+                              {{400, 150.29}, {401, 3.29}, {404, 387.93}, {405, 1.73},
+                               {414, 777.17}, {415, 83.49}, {419, 62.81}},
+                              5.27,
+                              369.6,
+                              1.001};
 
 // The water on a form (80 the single-water forms, 115 the multi-mix input),
 // without its closing button.
@@ -333,6 +341,7 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
         PhAxis axis;
         int own;  // the point of Vary pH at the water's own pH, or -1
         int gasUnit = 0;  // the partial pressures' unit: 0 atm, 2 psia, 3 kPa
+        bool held = false;  // the dosed water's gases stand above its own pressure
     };
     std::vector<Case> cases;
     for (const Acid* acid : {&kSulfuricAcid, &kCarbonDioxide})
@@ -356,6 +365,7 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
                 cases.push_back({w, chemical, {ph - 0.4, ph + 0.2, ph - 0.4}, 4});
         }
     }
+    cases.push_back({&kHotLowAlkalinity, &kCarbonDioxide, {4.67, 5.27, 4.67}, -1, 0, true});
     // The dosed water's pCO2 in kPa and in psia, beside Vary pH's.
     for (Case& c : cases) {
         if (c.water == &kCo2Flood && c.chemical == &kSulfuricAcid) c.gasUnit = 3;
@@ -423,20 +433,45 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
                 ASSERT_FALSE(m.empty()) << Read(name);
                 EXPECT_NEAR(m[0], own, 0.01 * own + 0.1) << name << "\n" << Read(name);
             }
-            // The mix shows its species.
+            // The mix shows its species: with the alkalinity kept, its
+            // carbonate's share of it grows by the hydrogen ion the dose
+            // brings, as CaCO3 (PHREEQC, the hot water of little alkalinity
+            // above to pH 4.67: free HCO3- 0.8726 to 0.8984 mmol/kg).
+            const double species =
+                own + (std::pow(10.0, -c.axis.target) - std::pow(10.0, -w->ph)) * 50044.5;
             const std::string mixPage = Read("mix.txt");
             const std::vector<double> hco3 = PageRow(mixPage, "Bicarbonate");
             const std::vector<double> co3 = PageRow(mixPage, "Carbonate");
             ASSERT_FALSE(hco3.empty() || co3.empty()) << mixPage;
-            EXPECT_NEAR(hco3[0] * 50.0445 / 61.0173 + co3[0] * 100.089 / 60.0089, own,
+            EXPECT_NEAR(hco3[0] * 50.0445 / 61.0173 + co3[0] * 100.089 / 60.0089, species,
                         0.01 * own + 0.1)
                 << mixPage;
             // So does the multi-mix of two halves of the water.
             const float* mixed = mixedWater.values;
             EXPECT_NEAR(mixed[AnalysisElement::kMAlkalinity] * 50.0445 / 61.0173 +
                             mixed[AnalysisElement::kPAlkalinity] * 100.089 / 60.0089,
-                        own, 0.01 * own + 0.1)
+                        species, 0.01 * own + 0.1)
                 << "the multi-mix";
+        }
+        // A water dosed past the gas its own pressure holds is held at the
+        // pressure that holds it, and is there the water typed at that
+        // pressure and dosed (seen failing: the hot water of little alkalinity
+        // to pH 4.67 by carbon dioxide, held at 22.56 atm, took 6,091 mg/L on
+        // Vary pH and the pH grid, the CO2 of its own 11.74 atm, where typed
+        // at 22.56 atm and in the mixing grids it takes 5,984 to 5,989). PHREEQC
+        // (phreeqc.dat; the ions in mg/L, density 1.001, pH 5.27, "Alkalinity
+        // 62.81 as HCO3", 187.6 C; CO2 added to pH 4.67 by a fixed H+ phase):
+        // 0.14867 mol/kg at 11.77 atm, 0.14619 typed at 22.56 atm, 1.7 % less.
+        if (c.held) {
+            const double atm = PageRow(Read("ph.txt"), "Pressure(").at(at);
+            ASSERT_GT(atm, w->pressure * 1.5) << Read("ph.txt");
+            Water typed = *w;
+            typed.pressure = atm;
+            RunIn(AsEveryWater(typed) + Control(typed, *acid, c.axis) +
+                  "menu 1038\ntext DisplaypHWater typed.txt\n");
+            const std::vector<double> there = PageRow(Read("typed.txt"), acid->row);
+            ASSERT_EQ(there.size(), 7u) << Read("typed.txt");
+            EXPECT_NEAR(there[at], dose, 0.005 * dose) << Read("typed.txt") << Read("ph.txt");
         }
         // The acid's sulfate is in the water the mix shows, as on Vary pH.
         EXPECT_NEAR(PageRow(Read("mix.txt"), "Sulfate")[0],
@@ -457,7 +492,8 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
                 ASSERT_EQ(values.size(), grid.columns.size()) << text;
                 if (!percentRows && std::fabs(row - c.axis.target) > 0.005) continue;
                 for (size_t j = 0; j < values.size(); ++j) {
-                    if (!percentColumns && grid.columns[j] != w->temperature) continue;
+                    if (!percentColumns && std::fabs(grid.columns[j] - w->temperature) > 0.005)
+                        continue;
                     EXPECT_NEAR(values[j], dose, 0.005 * dose)
                         << "row " << row << ", column " << grid.columns[j] << "\n"
                         << text;
