@@ -1,5 +1,5 @@
-// Reference figures of CO2's solubility from outside the program: PHREEQC's
-// temperature expression of CO2(g) (phreeqc.dat) and the Peng-Robinson fugacity
+// Reference figures of CO2's solubility from outside the program: Plummer and
+// Busenberg's temperature expression of CO2(g) (wateq4f.dat) and the Peng-Robinson fugacity
 // coefficient of pure CO2, written out here and solved their own way.
 #pragma once
 
@@ -7,9 +7,11 @@
 
 namespace co2ref {
 
-// phreeqc.dat, CO2(g) = CO2: log K = 108.3865 + 0.01985076 T - 6919.53/T -
-// 40.45154 log10 T + 669365/T^2 (T in K), mol/kg per atm.
-inline double PhreeqcLogK(double kelvin) {
+// wateq4f.dat (Plummer and Busenberg 1982), CO2(g) = CO2: log K = 108.3865 +
+// 0.01985076 T - 6919.53/T - 40.45154 log10 T + 669365/T^2 (T in K), mol/kg
+// per atm. phreeqc.dat 3.8 carries a fit of its own, 0.009 apart at 200 C and
+// 0.03 at 250 C.
+inline double PlummerBusenbergLogK(double kelvin) {
     return 108.3865 + 0.01985076 * kelvin - 6919.53 / kelvin - 40.45154 * std::log10(kelvin) +
            669365.0 / (kelvin * kelvin);
 }
@@ -86,7 +88,7 @@ inline constexpr double kSetschenow = 0.07;
 inline double Molality(double pco2, double fahrenheit, double psia, double strength) {
     const double kelvin = Kelvin(fahrenheit);
     const double bar = psia * 0.0689476;
-    return std::pow(10.0, PhreeqcLogK(kelvin)) * ReferencePhi(pco2, kelvin) * pco2 *
+    return std::pow(10.0, PlummerBusenbergLogK(kelvin)) * ReferencePhi(pco2, kelvin) * pco2 *
            std::exp(-PartialMolarVolume(kelvin, bar) * (bar - 1.01325) / (83.1446 * kelvin)) *
            std::pow(10.0, -kSetschenow * strength);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 using co2ref::Kelvin;
-using co2ref::PhreeqcLogK;
+using co2ref::PlummerBusenbergLogK;
 using co2ref::ReferencePhi;
 
 // Dissolved CO2 in mol/kg as the program gives it at a pCO2, temperature (F),
@@ -35,10 +35,10 @@ double ProgramMolality(double pco2, double fahrenheit, double psia, double ionic
 TEST(Co2Solubility, HenryConstantFollowsTheTemperatureExpression) {
     const double psia = 14.696;
     for (double c = 0.0; c <= 250.0; c += 5.0) {
-        EXPECT_NEAR(-Co2HenryLog(c, psia, 0.0), PhreeqcLogK(c + 273.15), 0.002) << c << " C";
+        EXPECT_NEAR(-Co2HenryLog(c, psia, 0.0), PlummerBusenbergLogK(c + 273.15), 0.002) << c << " C";
         if (c == 0.0) continue;
         const double step = Co2HenryLog(c - 5.0, psia, 0.0) - Co2HenryLog(c, psia, 0.0);
-        EXPECT_NEAR(step, PhreeqcLogK(c + 273.15) - PhreeqcLogK(c + 268.15), 0.001) << c << " C";
+        EXPECT_NEAR(step, PlummerBusenbergLogK(c + 273.15) - PlummerBusenbergLogK(c + 268.15), 0.001) << c << " C";
     }
 }
 
