@@ -160,7 +160,7 @@ void FollowGasPh(SpeciationWork& w) {
         if (w.notConverged) return;
         ph = MethodZeroPh(w.in, w.s, w.k);
     }
-    if (!(std::fabs(ph - w.ph) > 1e-4)) return;
+    if (!(std::fabs(ph - w.ph) > 1e-7)) return;
     w.ph = ph;
     w.rec.analysis.values[AnalysisElement::kPh] = ClampToFloat(ph);
     TakeTenPh(w);
