@@ -2,6 +2,7 @@
 // gas, carbonate targets, component totals) and the passes themselves.
 #include "engine/speciation/speciation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/water_analysis.h"
@@ -146,6 +147,20 @@ bool RedoxLevelEachPass(const SpeciationState& st) {
     return st.feT > 0.0;
 }
 
+// How closely a water under gas follows the pH its alkalinity balances at:
+// 1e-4 where its carbonate carries the alkalinity, a pH error that moves its
+// carbonate by no more than a few hundredths of a percent; tighter by the
+// carbonate's share where hydroxide or sulfide carry most of it, since the
+// carbonate is then what is left of the alkalinity at the pH (a 343 g/L brine
+// at 174 C and pH 9.74, 0.4 % of it carbonate, closed its carbonate 1.6 % short
+// at a pH 2.3e-5 off).
+double GasPhTolerance(const SpeciationState& st) {
+    const double share = st.passAlkalinity > 0.0
+                             ? st.computedCarbonateAlkalinity / st.passAlkalinity
+                             : 1.0;
+    return 1e-4 * std::clamp(share, 1e-3, 1.0);
+}
+
 // The pH of a water under a CO2 partial pressure: the held CO2 beside the free
 // bicarbonate this pass left, its pairs formed. Started from the free-ion
 // estimate, it falls as the bicarbonate pairs with sodium, calcium and magnesium.
@@ -160,7 +175,7 @@ void FollowGasPh(SpeciationWork& w) {
         if (w.notConverged) return;
         ph = MethodZeroPh(w.in, w.s, w.k);
     }
-    if (!(std::fabs(ph - w.ph) > 1e-4)) return;
+    if (!(std::fabs(ph - w.ph) > GasPhTolerance(w.rec.state))) return;
     w.ph = ph;
     w.rec.analysis.values[AnalysisElement::kPh] = ClampToFloat(ph);
     TakeTenPh(w);

@@ -278,6 +278,16 @@ std::vector<TypedWater> FieldWaters() {
          {{400, 49.37}, {401, 3.37}, {404, 84.09}, {405, 1.28}, {410, 77.57}, {414, 312.01},
           {419, 25.01}},
          7.23, 297.4, 1.0, 0.0, false, 794.866},
+        // A 343 g/L brine at 345.4 F and 27.4 atm, pH 9.74, whose hydroxide
+        // carries nearly all its alkalinity (PHREEQC, pitzer.dat, at 174.1 C,
+        // 27.4 atm, pH 9.74: OH- 0.193 mol/kgw beside 0.0041 eq of carbonate):
+        // a pH a ten-thousandth off is a percent and a half of its carbonate
+        // (seen failing: calcite 9.38 at the page's pCO2 for the page's 9.53).
+        {"hot brine of hydroxide alkalinity",
+         {{400, 29783.94}, {401, 6717.36}, {402, 0.26}, {403, 466.09}, {404, 90462.3},
+          {405, 1626.72}, {410, 0.62}, {414, 213551.76}, {415, 2.35}, {419, 100.29}, {420, 23},
+          {421, 30.22}, {821, 0.08811649699}},
+         9.74, 345.38, 1.237, 0.0, false, 27.387},
     };
 }
 bool Sour(const TypedWater& w) {
