@@ -11,9 +11,6 @@ constexpr double kSettled = 1.0e-5;
 constexpr int kMostTrials = 24;
 // No water is taken past this pressure (atm): ten times the deepest wells'.
 constexpr double kMostAtm = 1.0e5;
-// Trials this close (a share of the pressure) across which the gases jump
-// past the pressure bracket no root: the model's gas changes branch there.
-constexpr double kJumpShare = 1.0e-4;
 
 }  // namespace
 
@@ -27,11 +24,9 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
     double previousExcess = gasesAtStart - startAtm;
     int moved = 0;  // the end the trial before moved: 1 below, -1 above
     double p = gasesAtStart;  // the first trial: at the gases' own pressure
-    double last = NAN;        // the pressure of the last trial
     for (int trial = 0; trial < kMostTrials; ++trial) {
         if (!(p > 0.0) || !(p < kMostAtm)) return NAN;
         const double gases = gasesAt(p);
-        last = p;
         if (!std::isfinite(gases)) return NAN;
         const double excess = gases - p;
         if (std::fabs(excess) <= kSettled * p) return p;
@@ -56,7 +51,6 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         double next = previousExcess != excess
                           ? p - excess * (p - previous) / (excess - previousExcess)
                           : NAN;
-        if (!std::isnan(above) && above - below <= kSettled * above) break;
         if (std::isnan(above)) {
             // No bracket yet: never below a pressure that holds too little,
             // and at least as far as the gases' own pressure.
@@ -68,9 +62,5 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         previousExcess = excess;
         p = next;
     }
-    // Gases that jump past the pressure between two trials this close are
-    // held from the lower pressure that holds them, calculated there last.
-    if (std::isnan(above) || above - below > kJumpShare * above) return NAN;
-    if (last == above) return above;
-    return std::isfinite(gasesAt(above)) ? above : NAN;
+    return NAN;
 }
