@@ -494,7 +494,15 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
         RunTreatmentLoop(run);
     }
     run.ownConditionsTaken = true;
+    // The drivers start from the CO2 the page shows. A water held at its own
+    // conditions shows the CO2 its results pass holds; a water its reference
+    // pass speciated shows that pass's, which its results pass reads in a
+    // litre whose mass counts the CO2 among its solids: near pH 4, where CO2
+    // is a twentieth of the litre, the two part by a percent.
     run.ownCarbonicAcid = resultsCarbonate.equilibriumCarbonicAcid;
+    if (!awayFromReference && run.water.analysis != nullptr &&
+        run.water.analysis->values[AnalysisElement::kAcidity] >= 0.0f)
+        run.ownCarbonicAcid = run.water.analysis->values[AnalysisElement::kAcidity];
     run.ownAlkalinity = speciation.passAlkalinity;
     KeepOwnConditionsCarbonate(run.water, run.ownCarbonicAcid);
     if (awayFromReference) ShowOwnConditionsCarbonicAcid(run.water, run.ownCarbonicAcid);

@@ -251,6 +251,18 @@ std::vector<TypedWater> FieldWaters() {
         {"hot acid fresh water",
          {{400, 175.72}, {401, 23.93}, {404, 416.28}, {405, 9.03}, {414, 964.7}, {419, 113.77}},
          4.29, 301.5, 1.001, 0.0},
+        // A brine typed at pH 4.08 and 1 atm whose CO2 (near 58 g/L as H2CO3,
+        // a twentieth of its litre) needs 43.5 atm of gas: its results pass
+        // reads that CO2 in a litre whose mass counts it among the solids, so
+        // that the CO2 it holds at the typed pH parts from the page's by a
+        // percent (seen failing: every profile's point at its own conditions
+        // 933.17 mmol/L of CO2 and 42.6 atm for the page's 945.78 and 43.5).
+        // PHREEQC 3 at 25 C and 43.5 atm, these mg/L, density 1.011,
+        // Alkalinity 511.37 as HCO3: 932 mmol/L (phreeqc.dat), 1,068 (pitzer.dat).
+        {"acid brine held by its gas",
+         {{400, 923.86}, {401, 424.51}, {402, 28.71}, {403, 69.91}, {404, 4214.9}, {405, 85.03},
+          {414, 9208.6}, {415, 21.1}, {419, 511.37}},
+         4.08, 77.0, 1.011, 0.0},
         // The low-salinity water cold, at 45 F and pH 6.5, with a trace of
         // sulfide: most of its carbonate is CO2, more of it than at 25 C.
         {"cold sour low salinity",
@@ -619,7 +631,7 @@ void ExpectRowsAreThePage(const std::string& water, const Basis& basis, const st
     const double shown = epm ? 0.006 : 0.06;  // the rounding of a row
     if (basis.Species()) {
         const double ownCo2 = PageValueAfter(water, "Dissolved CO2(");
-        EXPECT_NEAR(co2[k], ownCo2, 0.05 * ownCo2 + shown) << water << species;
+        EXPECT_NEAR(co2[k], ownCo2, 0.005 * ownCo2 + shown) << water << species;
     }
     for (size_t i = 0; i < 7; ++i) {
         const double carbonate =

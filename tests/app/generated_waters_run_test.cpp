@@ -1702,10 +1702,11 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
               const bool epm = water.basis == 2;
               own.co2 = DissolvedCo2Row(page);
               own.co2Rounding = epm ? 0.006 : 0.06;
-              // 1 % but for a brine near pH 4, whose CO2 takes a share of a
-              // litre's mass (1.04 % in the CI seed's water 20, 77 F, pH 4.35,
-              // 296 atm).
-              own.co2Share = 0.0125;
+              // Half a percent: a driver's point starts from the CO2 the page
+              // shows (seen failing near pH 4, where CO2 takes a share of a
+              // litre's mass: 1.04 % in the CI seed's water 20, 77 F, pH 4.35,
+              // 296 atm; 1.3 % in seed 77031's water 17 at pH 4.08, 43.5 atm).
+              own.co2Share = 0.005;
               h2s = H2sRow(page);
               // The pCO2 axes start from the page's pCO2 only where it is
               // shown to three figures: "0.01" for 0.014 is another water.

@@ -371,7 +371,11 @@ TEST_F(WaterEntryRun, MultiMixRefusesWhatItCannotRead) {
 // 35.23 at pH 5.78 under pH2S 0.106 atm at 83.9 atm was taken and its
 // temperature profile under the pCO2 plot variable read pH 26.03 and T.D.S.
 // 1.0e+16 at its own 77 F. The brine with the H2S a little below its
-// alkalinity is taken.
+// alkalinity is taken. A water typed hot is told by its split there: the
+// brine at 347.6 F (175.3 C) under pH2S 0.128 atm (120.7 mg/L of H2S) was
+// taken by its split at 25 C, its page "M" 13 mg/L; PHREEQC (phreeqc.dat,
+// 175.3 C, 8.88 atm, pH 7.06, S(-2) 120.7 mg/L as H2S) gives 2.48 mmol/kgw
+// of HS-, more than the 2.40 meq/L of its bicarbonate.
 TEST_F(WaterEntryRun, ASulfideThatOutweighsTheAlkalinityIsTold) {
     struct Sour {
         std::vector<std::string> fields;  // field, value
@@ -392,7 +396,10 @@ TEST_F(WaterEntryRun, ASulfideThatOutweighsTheAlkalinityIsTold) {
         {{"419 35.23", "407 5.78", "427 77", "429 83.9", "821 0.106"},
          "carries 0.753 meq/kg of alkalinity at pH 5.78, more than the 0.577 meq/kg of its "
          "bicarbonate and carbonate"},
-        {with("421 60"), nullptr}};
+        {with("421 60"), nullptr},
+        {{"400 84.23", "401 41.6", "404 1157.36", "414 1905.93", "415 94.35", "419 146.94",
+          "407 7.06", "427 347.6", "428 1.002", "421 107.31", "821 0.12811"},
+         "carries 2.48 meq/kg of alkalinity at pH 7.06, more than the 2.41 meq/kg"}};
     struct Form {
         const char* dialog;
         const char* menu;

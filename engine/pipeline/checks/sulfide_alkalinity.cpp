@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/balancing/balancing.h"
+#include "engine/inputs/engine_inputs.h"
 #include "engine/inputs/inputs_records.h"
 #include "engine/pipeline/engine_state_copy.h"
 #include "engine/records.h"
@@ -91,13 +92,40 @@ SulfideAlkalinity SulfideAgainstAlkalinity(const float* values, const float* aci
     CalcEquilibrium();
     double bases[WeakBase::kCount];
     BasesOfThePass(bases);
+    found.alkalinity = 1000.0 * speciation.startCarbonateAlkalinity;
+    found.ph = speciation.ph;
+    // The reference pass splits the bases at 25 C; a water typed hot was
+    // measured there, where they may carry more of its alkalinity: they are
+    // split again at its own temperature, the carbonate as the pass gave it.
+    // A water whose hydroxide there alone is more than its alkalinity holds
+    // no carbonate that a split could weigh (it keeps its typed pH and the
+    // total its reference pass gave): it is judged at 25 C only.
+    EngineInputs own{};
+    EngineTemperature(values[AnalysisElement::kTemperature], unitCodes.code[UnitItem::kTemperature],
+                      1, own);
+    if (std::fabs(own.temperatureC - engineInputs.temperatureC) > 0.005) {
+        v[AnalysisElement::kSpeciesGiven] = 1.0f;
+        v[AnalysisElement::kAlkalinityMode] = static_cast<float>(kSpeciesGivenMode);
+        v[AnalysisElement::kMAlkalinity] = v[AnalysisElement::kBicarbonate];
+        v[AnalysisElement::kPAlkalinity] = v[AnalysisElement::kCarbonate];
+        calcPassMode = 2;
+        CalcEquilibrium();
+        double hot[WeakBase::kCount];
+        BasesOfThePass(hot);
+        double sumOwn = 0.0, sumReference = 0.0;
+        for (int b = 0; b < WeakBase::kCount; ++b) {
+            sumOwn += hot[b];
+            sumReference += bases[b];
+        }
+        const bool belowItsHydroxide =
+            !(1000.0 * SpeciesState[Sp::kOH].molality < found.alkalinity);
+        if (sumOwn > sumReference && !belowItsHydroxide) std::memcpy(bases, hot, sizeof bases);
+    }
     found.sulfide = 0.0;
     for (int b = 0; b < WeakBase::kCount; ++b) {
         found.bases[b] = 1000.0 * bases[b];
         found.sulfide += found.bases[b];
     }
-    found.alkalinity = 1000.0 * speciation.startCarbonateAlkalinity;
-    found.ph = speciation.ph;
     found.outweighs = std::isfinite(found.sulfide) && found.alkalinity > 0.0 &&
                       found.sulfide > found.alkalinity * (1.0 + kTolerance);
 
