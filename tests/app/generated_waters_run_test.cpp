@@ -1949,9 +1949,24 @@ TEST_F(GeneratedWatersRun, DrawnWeakBasesAndSourGasHoldTheirWater) {
             EXPECT_NEAR(SurfaceValue(page, "pH   "), ph, 0.005);
             EXPECT_NEAR(DissolvedCo2Row(page), co2, 0.02 * co2);
             ++*counted[b];
+            // Ammonia comes as ammonium, with the chloride the balancing may
+            // add for it, which raise the ionic strength: the bicarbonate's
+            // activity falls, and with it the CO2 the typed pH holds beside it
+            // (seen failing: 57 mg/L at 198 F and pH 5.52 balanced by 119 mg/L
+            // of chloride, 0.9934 of the CO2 for the share's 0.9979; the
+            // Davies factor gives 0.9954).
+            const double ammonium = b == 0 ? bases[0].at(kAmmonia) / 17.0306 / 1000.0 : 0.0;
+            const double balancing = (SurfaceValue(page, "Chloride(as Cl)") -
+                                      SurfaceValue(plain, "Chloride(as Cl)")) /
+                                     35.453 / 1000.0;
+            const double salted =
+                std::pow(10.0, rc::LogGammaDavies(1, strength + 0.5 * (ammonium + balancing),
+                                                  kelvin)) /
+                gamma;
             const double kept = DissolvedCo2Row(page) / co2;
-            EXPECT_NEAR(kept, 1.0 - carried[b], kBaseAllowance + carried[b] + co2Rounding)
-                << "the share its pKa gives: " << carried[b];
+            EXPECT_NEAR(kept, (1.0 - carried[b]) * salted,
+                        kBaseAllowance + carried[b] + co2Rounding)
+                << "the share its pKa gives: " << carried[b] << ", the salt's factor " << salted;
             const double with = PageRatios(Read("base" + std::to_string(b) + "v.txt")).at("calc");
             // Both ratios are read to the page's two decimals (0.15 beside
             // 0.14 for 0.145 on either side).
