@@ -11,8 +11,10 @@
 #include "engine/tables/temperature_functions.h"
 #include "engine/tables/thermo_tables.h"
 
-double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
-                     InputStageOutputs& out) {
+namespace {
+
+double RunInputStageOnce(const InputStageContext& context, WaterAnalysis& analysis,
+                         InputStageOutputs& out) {
     EngineInputs& in = out.inputs;
     in = EngineInputs{};
     out.flows = GasFlowTotals{};
@@ -34,4 +36,27 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
 
     LoadGasInputs(context, analysis, out.state, in, out.flows);
     return startPh;
+}
+
+}  // namespace
+
+double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
+                     InputStageOutputs& out) {
+    const WaterAnalysis given = analysis;
+    const double startPh = RunInputStageOnce(context, analysis, out);
+    // A driver's pass given a pH2S and no H2S (a point whose gas the driver
+    // held out, past boiling or under pressure) takes the sulfide of that
+    // pressure after its solids and ionic strength were counted without it;
+    // the passes after it read that sulfide among them. It is counted in this
+    // one too, so that the pass is the water they are (seen failing: a sour
+    // water at 329 F under 0.25 atm of H2S, the temperature profile under its
+    // pCO2 solving its pH at an ionic strength of 0.045 for the 0.059 of its
+    // page, 0.23 % more CO2 and 0.55 % less iron sulfide at its own point).
+    const float sulfide = analysis.values[AnalysisElement::kH2S];
+    if (context.switches.calcPassMode == 0 || !(sulfide > 0.0f) ||
+        given.values[AnalysisElement::kH2S] != 0.0f)
+        return startPh;
+    analysis = given;
+    analysis.values[AnalysisElement::kH2S] = sulfide;
+    return RunInputStageOnce(context, analysis, out);
 }

@@ -295,6 +295,15 @@ std::vector<TypedWater> FieldWaters() {
         // 27.4 atm, pH 9.74: OH- 0.193 mol/kgw beside 0.0041 eq of carbonate):
         // a pH a ten-thousandth off is a percent and a half of its carbonate
         // (seen failing: calcite 9.38 at the page's pCO2 for the page's 9.53).
+        // A sour water typed at 329.1 F and 16.1 atm under 0.25 atm of H2S,
+        // whose driver points past boiling take their sulfide from that gas
+        // (seen failing: the temperature profile under its pCO2 solved its
+        // pH at the ionic strength of the water without that sulfide, 33.12
+        // mmol/L of CO2 for the page's 33.04 and iron sulfide 0.55 % low).
+        {"hot sour water under its pH2S",
+         {{400, 183.67}, {401, 64.68}, {404, 513.5}, {405, 0.86}, {410, 21.56}, {414, 1073.99},
+          {415, 36.69}, {419, 400.2}, {421, 12.45}, {821, 0.24954}},
+         5.9, 329.1, 1.002, 0.0, false, 16.1455},
         {"hot brine of hydroxide alkalinity",
          {{400, 29783.94}, {401, 6717.36}, {402, 0.26}, {403, 466.09}, {404, 90462.3},
           {405, 1626.72}, {410, 0.62}, {414, 213551.76}, {415, 2.35}, {419, 100.29}, {420, 23},
@@ -583,6 +592,27 @@ double PageValueAfter(const std::string& page, const std::string& head) {
     return NAN;
 }
 
+// The share of the figure after `head` on a page (the label ending where the
+// figure's column starts) that its last shown decimal may leave out.
+double LastDecimalShare(const std::string& page, const std::string& head) {
+    for (const std::string& line : TextLines(page)) {
+        const size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const size_t end = line.find(')', at);
+        std::istringstream words(line.substr(end == std::string::npos ? at + head.size() : end + 1));
+        std::string figure;
+        words >> figure;
+        const double v = std::strtod(figure.c_str(), nullptr);
+        const size_t dot = figure.find('.');
+        if (figure.find('e') != std::string::npos || !(v > 0.0)) return 0.0;
+        const double step = dot == std::string::npos
+                                ? 1.0
+                                : std::pow(10.0, -static_cast<double>(figure.size() - dot - 1));
+        return 0.5 * step / v;
+    }
+    return 0.0;
+}
+
 // A profile page and the column of its point at the water's own conditions;
 // whether its pCO2 row there is the page's (a water typed hot keeps the pCO2
 // of its 25 C reference pass on its page).
@@ -604,7 +634,7 @@ struct ProfilePages {
 // rose to 937.7 mg/L).
 void ExpectRowsAreThePage(const std::string& water, const Basis& basis, const std::string& page,
                           const std::string& species, int column, bool pco2,
-                          const std::string& what) {
+                          const std::string& what, double co2Share = 0.001) {
     SCOPED_TRACE(what);
     const size_t k = static_cast<size_t>(column);
     const std::vector<double> gas = PageRow(page, "pCO2(");
@@ -631,7 +661,7 @@ void ExpectRowsAreThePage(const std::string& water, const Basis& basis, const st
     const double shown = epm ? 0.006 : 0.06;  // the rounding of a row
     if (basis.Species()) {
         const double ownCo2 = PageValueAfter(water, "Dissolved CO2(");
-        EXPECT_NEAR(co2[k], ownCo2, 0.005 * ownCo2 + shown) << water << species;
+        EXPECT_NEAR(co2[k], ownCo2, co2Share * ownCo2 + shown) << water << species;
     }
     for (size_t i = 0; i < 7; ++i) {
         const double carbonate =
@@ -699,6 +729,8 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // page's 3.52 at 0.1934).
     const double atm = SurfaceValue(surface, "pCO2(atm)");
     const double pco2 = atm < 0.01 ? atm : PageValueAfter(Read("kpa.txt"), "pCO2(") / 101.325;
+    const double axisRounding =
+        atm < 0.01 ? LastDecimalShare(surface, "pCO2(") : LastDecimalShare(Read("kpa.txt"), "pCO2(");
     ASSERT_GE(pco2, 0.0) << surface;
     ASSERT_NEAR(pco2, atm, std::max(0.0051, 0.0051 * atm)) << surface << Read("kpa.txt");
     // A water whose page holds no CO2 (its sulfide carries the alkalinity)
@@ -929,8 +961,9 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                                          h2sKeptUpTo);
             }
             ExpectPointIsThePage(own, text("co2"), text("co2v"), 0, "pCO2 profile");
+            // The pCO2 profile starts from the page's pCO2 as the kPa page shows it.
             ExpectRowsAreThePage(waterPage, basis, text("co2"), text("co2s"), 0, true,
-                                 "pCO2 profile");
+                                 "pCO2 profile", 0.001 + axisRounding);
             ExpectRowsAreThePage(waterPage, basis, text("tco2"), text("tco2s"), 0, true,
                                  "temperature profile under the page's pCO2");
             ExpectPointIsThePage(own, text("tco2"), text("tco2v"), 0,
