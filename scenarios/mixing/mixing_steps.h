@@ -90,6 +90,10 @@ void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend);
 // to, for its rates and its pCO2 row. Nothing without a dose, or when the
 // rows set the pCO2. True when it took the pass's pCO2.
 bool KeepDosedMixPco2();
+// True when a mix that pH control dosed came, in its last pass, to a CO2 that
+// no gas over it holds (the engine's mark of its pCO2): its row's pCO2 is then
+// marked, as Vary pH marks its point's, and the mix is no water.
+[[nodiscard]] bool DosedMixHeldByNoGas();
 
 // The elements that pH control rewrites (dissolved CO2, the M and P alkalinity
 // fields, bicarbonate, carbonate, total alkalinity, calcium, sodium, potassium,
