@@ -72,10 +72,10 @@ bool CarbonDioxideMayDose() {
            whatIfOptions.varyPco2 == 0;
 }
 
-// The mix before a dose of carbon dioxide as Vary pH's point takes the water
-// before its dose: a what-if pass at the mix's pH holding the total carbonate
-// its waters bring (the reference figures the blend handed to the engine),
-// which is the carbonate its pages show. An ordinary pass holds the
+// The mix of one water before a dose of carbon dioxide as Vary pH's point
+// takes the water before its dose: a what-if pass at the mix's pH holding the
+// total carbonate the water brings (the reference figures the blend handed to
+// the engine), which is the carbonate its page shows. An ordinary pass holds the
 // bicarbonate and takes the CO2 its pH gives that in a litre whose mass
 // counts the CO2 among the solids: near pH 4 a percent less than the page's,
 // and the dose as much less (seen failing: a brine at pH 4.08 and 188 atm
@@ -199,7 +199,10 @@ SpeciatedCarbonate MixCarbonate(bool blend) {
     }
     const SpeciatedCarbonate carbonate = resultsCarbonate.system;
     currentAnalysis = mix;
-    if (CarbonDioxideMayDose()) TakeUndosedMixOfItsTotal();
+    // A blend of two different waters keeps its own pass's: its pH is its
+    // waters' mixed hydrogen ion, at which their blended total carbonate
+    // holds another alkalinity than the one they bring.
+    if (!blend && CarbonDioxideMayDose()) TakeUndosedMixOfItsTotal();
     return carbonate;
 }
 

@@ -51,7 +51,11 @@ void AdjustMixPh(float targetPh);
 // speciates it at the mix's own temperature and pressure, ion pairs counted:
 // the mix as it stands before its pH control, which the control starts from.
 // The working analysis is left as it was. A `blend` of two different waters
-// takes the constants of that pass for the adjustment that follows.
+// takes the constants of that pass for the adjustment that follows. A mix of
+// one water that carbon dioxide may dose keeps, for that dose, the water
+// before it as Vary pH takes it: the total carbonate its page shows at its
+// pH, with the alkalinity of the pressure it blends to where it is held at
+// another (heldPointOwnPressure).
 SpeciatedCarbonate MixCarbonate(bool blend);
 // A mix brought to its pH by carbon dioxide keeps the alkalinity it had before
 // the dose (the CO2 brings no ion and adds to the total carbonate): that
