@@ -486,6 +486,13 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
         // (phreeqc.dat; the ions in mg/L, density 1.001, pH 5.27, "Alkalinity
         // 62.81 as HCO3", 187.6 C; CO2 added to pH 4.67 by a fixed H+ phase):
         // 0.14867 mol/kg at 11.77 atm, 0.14619 typed at 22.56 atm, 1.7 % less.
+        // So are the mixes of the acid brine, held at 188 atm for pH 3.88
+        // (seen failing: 21,885 mg/L in the mixing profile, the multi-mix and
+        // the mixing grids for Vary pH's 21,327, their water before the dose
+        // holding the bicarbonate and not the carbonate its page shows).
+        // PHREEQC (phreeqc.dat; its ions in mg/L, density 1.011, "Alkalinity
+        // 517 as HCO3", 25 C, typed at 188.02 atm): C(4) 0.8719 mol/kgw at pH
+        // 4.08, 1.4239 at 3.88, 22,502 mg/L of CO2 between them.
         if (c.held) {
             const double atm = PageRow(Read("ph.txt"), "Pressure(").at(at);
             ASSERT_GT(atm, w->pressure * 1.5) << Read("ph.txt");
@@ -670,7 +677,9 @@ bool SameWater(double a, double b) {
 // kept the carbonate split of the blend before the dose). And sea water
 // injected into the formation water under control to pH 7.0 with pCO2 rows:
 // every row's cell at a mixing percent is the mixing profile's mix at that
-// percent.
+// percent. Carbon dioxide takes the acid brine held by its gas from pH 4.08
+// to 3.68 past what any gas over it holds: that row is N/A on Vary pH, and on
+// the mixing grids too (seen failing: 64,766 mg/L of CO2 there, calcite 0.0024).
 TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
     struct Case {
         const Water* water;
