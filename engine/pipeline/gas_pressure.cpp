@@ -8,7 +8,9 @@ namespace {
 
 // The gases stand at the pressure when they differ from it by this share.
 constexpr double kSettled = 1.0e-5;
-constexpr int kMostTrials = 24;
+// Gases that fall steeply towards the pressure and rise slowly past it (a
+// brine's CO2 near its critical point) take some 32 trials.
+constexpr int kMostTrials = 48;
 // No water is taken past this pressure (atm): ten times the deepest wells'.
 constexpr double kMostAtm = 1.0e5;
 

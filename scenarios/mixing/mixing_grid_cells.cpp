@@ -203,6 +203,7 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     else
         RunMixMainPass();
     (void)KeepDosedMixPco2();
+    if (DosedMixHeldByNoGas()) cell.row[AnalysisElement::kPco2] = kNotCalculated;
     run.foundGasesAtm = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
     grid.bicarbonate[c] = SaturationResults[27];
     grid.carbonate[c] = SaturationResults[8];
@@ -292,11 +293,16 @@ void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<vo
     GridTable& grid = whatIfResults.grid;
     run.heldPressure = NAN;
     compute();
+    // Each trial is the cell's mix at a higher pressure: a dose of carbon
+    // dioxide starts from the alkalinity of the pressure its waters blend to.
+    const float own = grid.analysis[index][AnalysisElement::kPressure];
     const GasHold hold = HoldUnderItsGases(
         unitCodes, CalculationPressureAtm(unitCodes, grid.analysis[index]), run.foundGasesAtm,
         [&](float pressure) {
             run.heldPressure = pressure;
+            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
             compute();
+            heldPointOwnPressure = 0.0f;
             return run.foundGasesAtm;
         });
     run.heldPressure = NAN;

@@ -136,6 +136,7 @@ double FinishPoint(int k, double acidity, bool phFollowsTemperature, const Progr
             RunMixMainPass();
         gases = FoundGasesAtm(unitCodes, cur, resultsCarbonate.pco2Atm);
         if (KeepDosedMixPco2()) row[AnalysisElement::kPco2] = cur[AnalysisElement::kPco2];
+        if (DosedMixHeldByNoGas()) row[AnalysisElement::kPco2] = kNotCalculated;
         StoreCorrosionRates(mixProfileTables.mixCorrosion[k]);
         mixProfileTables.mixBufferCapacity[k] = cur[AnalysisElement::kConductivity];
         if (ConductivityBeyondAnyWater(row[AnalysisElement::kConductivity]))
@@ -265,14 +266,20 @@ void RunWholeProfile(bool hasPhosphate, bool (&unheld)[kMixPoints]) {
     for (int k = 0; k < kMixPoints; ++k) {
         const double gases = CalculateMix(k, waters, own, clock, totalSteps, NAN);
         // A mix whose found gases stand above its pressure is at the pressure
-        // that holds them.
+        // that holds them; a dose of carbon dioxide there starts from the
+        // alkalinity of the pressure its waters blend to.
         const int steps = totalSteps;
+        const float ownPressure = mixProfileTables.mixChemistry[k][AnalysisElement::kPressure];
         unheld[k] = HoldUnderItsGases(
                         unitCodes, CalculationPressureAtm(unitCodes, mixProfileTables.mixChemistry[k]),
                         gases,
                         [&](float pressure) {
                             totalSteps = steps;
-                            return CalculateMix(k, waters, own, clock, totalSteps, pressure);
+                            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : ownPressure;
+                            const double found =
+                                CalculateMix(k, waters, own, clock, totalSteps, pressure);
+                            heldPointOwnPressure = 0.0f;
+                            return found;
                         })
                         .unheld;
     }

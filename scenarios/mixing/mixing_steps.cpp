@@ -19,6 +19,7 @@
 #include "input/records.h"
 #include "scenarios/frame/driver_frame.h"
 #include "scenarios/frame/engine_port.h"
+#include "scenarios/frame/point_marks.h"
 #include "scenarios/frame/point_steps.h"
 
 namespace {
@@ -34,6 +35,10 @@ constexpr float kSpeciesGivenMode = 3.0f;
 // control (MixCarbonate), and the carbonate that pass shows.
 double mixAlkalinity = 0.0;
 ShownCarbonate mixShown{};
+// The dissolved CO2 (mg as H2CO3 per kilogram) the passes of the dosed mix
+// hold among its solids: that of the mix before the dose at the pressure its
+// waters blend to.
+double mixOwnH2co3 = 0.0;
 
 // The carbonate the last pass shows: the dissolved CO2 its pH and bicarbonate
 // hold, its bicarbonate and carbonate.
@@ -45,13 +50,60 @@ ShownCarbonate LastPassCarbonate() {
 
 // A pass on the mix's carbonate species as given, in `passMode`; a mix that
 // carbon dioxide brought to its pH holds the alkalinity it had before.
-void RunGivenSpeciesMixPass(uint16_t passMode) {
+// `held`: the alkalinity (eq/kg) the pass holds, 0 for none.
+void RunGivenSpeciesMixPass(uint16_t passMode, double held) {
     calcPassMode = passMode;
     currentAnalysis.values[AnalysisElement::kSpeciesGiven] = 1.0f;
     currentAnalysis.values[AnalysisElement::kAlkalinityMode] = kSpeciesGivenMode;
-    heldAlkalinity = MixHeldAlkalinity();
+    heldAlkalinity = held;
     RunMixPass();
     heldAlkalinity = 0.0;
+}
+void RunGivenSpeciesMixPass(uint16_t passMode) {
+    RunGivenSpeciesMixPass(passMode, MixHeldAlkalinity());
+}
+
+// Carbon dioxide may bring the mix to its target: acid control by it under
+// the pH plot variable.
+bool CarbonDioxideMayDose() {
+    const uint16_t method = phControlSettings.phControlMethod;
+    return (method == PhControlMethod::kAcid || method == PhControlMethod::kBoth) &&
+           phControlSettings.acidChemical == AcidChemical::kCarbonDioxide &&
+           whatIfOptions.varyPco2 == 0;
+}
+
+// The mix of one water before a dose of carbon dioxide as Vary pH's point
+// takes the water before its dose: a what-if pass at the mix's pH holding the
+// total carbonate the water brings (the reference figures the blend handed to
+// the engine), which is the carbonate its page shows. An ordinary pass holds the
+// bicarbonate and takes the CO2 its pH gives that in a litre whose mass
+// counts the CO2 among the solids: near pH 4 a percent less than the page's,
+// and the dose as much less (seen failing: a brine at pH 4.08 and 188 atm
+// mixed with itself took 20,907 mg/L of CO2 to pH 3.88 where Vary pH took
+// 21,090). A mix held under its gases takes the alkalinity of its own
+// pressure (heldPointOwnPressure), as a held point of Vary pH does. The
+// working analysis and the engine's carbonate constants are left as they were.
+void TakeUndosedMixOfItsTotal() {
+    const WaterAnalysis mix = currentAnalysis;
+    const CarbonateState constants = carbonateState;
+    double held = 0.0;
+    double ownH2co3 = NAN;
+    if (heldPointOwnPressure > 0.0f) {
+        currentAnalysis.values[AnalysisElement::kPressure] = heldPointOwnPressure;
+        RunGivenSpeciesMixPass(kWhatIfPass, 0.0);
+        held = speciation.passAlkalinity;
+        ownH2co3 = LastPassCarbonate().h2co3;
+        currentAnalysis = mix;
+        carbonateState = constants;
+    }
+    RunGivenSpeciesMixPass(kWhatIfPass, held);
+    if (std::isfinite(speciation.passAlkalinity) && speciation.passAlkalinity > 0.0) {
+        mixAlkalinity = speciation.passAlkalinity;
+        mixShown = LastPassCarbonate();
+        mixOwnH2co3 = std::isfinite(ownH2co3) ? ownH2co3 : mixShown.h2co3;
+    }
+    currentAnalysis = mix;
+    carbonateState = constants;
 }
 
 }  // namespace
@@ -132,6 +184,7 @@ SpeciatedCarbonate MixCarbonate(bool blend) {
     RunMixMainPass();
     mixAlkalinity = speciation.passAlkalinity;
     mixShown = LastPassCarbonate();
+    mixOwnH2co3 = mixShown.h2co3;
     // The adjustment of a blend counts its dose with the constants of the
     // blend at its own temperature: those of its waters weighted by their
     // shares are another water's (a third of sea water at 77 F in formation
@@ -146,6 +199,10 @@ SpeciatedCarbonate MixCarbonate(bool blend) {
     }
     const SpeciatedCarbonate carbonate = resultsCarbonate.system;
     currentAnalysis = mix;
+    // A blend of two different waters keeps its own pass's: its pH is its
+    // waters' mixed hydrogen ion, at which their blended total carbonate
+    // holds another alkalinity than the one they bring.
+    if (!blend && CarbonDioxideMayDose()) TakeUndosedMixOfItsTotal();
     return carbonate;
 }
 
@@ -210,8 +267,11 @@ void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend) {
     if (MixHeldAlkalinity() > 0.0) {
         // The passes that follow hold the dissolved CO2 of the mix before the
         // dose among its solids, as Vary pH's passes of its dosed water hold
-        // the water's own.
-        referenceDissolvedCo2 = static_cast<float>(mixShown.h2co3);
+        // the water's own: at the pressure its waters blend to, also where
+        // the mix is held at a higher one (seen failing: held at 697 atm, the
+        // CO2 there, half its own, had the dosed mix hold 3 % more
+        // bicarbonate than Vary pH's point).
+        referenceDissolvedCo2 = static_cast<float>(mixOwnH2co3);
         (void)DosedMixCarbonate(targetPh);
         (void)SettleCarbonDioxide(mixShown, LastPassCarbonate());
         return;
@@ -246,6 +306,11 @@ bool KeepDosedMixPco2() {
     if (!(inUnit > 0.0 && inUnit < 1.0e37)) return false;
     v[AnalysisElement::kPco2] = static_cast<float>(inUnit);
     return true;
+}
+
+bool DosedMixHeldByNoGas() {
+    if (!(acidDemand > 0.0f) && !(alkaliDemand > 0.0f)) return false;
+    return whatIfOptions.varyPco2 == 0 && IsNotCalculated(resultsCarbonate.pco2Atm);
 }
 
 void KeepAdjustedElements(const float* working, float* row) {

@@ -51,7 +51,11 @@ void AdjustMixPh(float targetPh);
 // speciates it at the mix's own temperature and pressure, ion pairs counted:
 // the mix as it stands before its pH control, which the control starts from.
 // The working analysis is left as it was. A `blend` of two different waters
-// takes the constants of that pass for the adjustment that follows.
+// takes the constants of that pass for the adjustment that follows. A mix of
+// one water that carbon dioxide may dose keeps, for that dose, the water
+// before it as Vary pH takes it: the total carbonate its page shows at its
+// pH, with the alkalinity of the pressure it blends to where it is held at
+// another (heldPointOwnPressure).
 SpeciatedCarbonate MixCarbonate(bool blend);
 // A mix brought to its pH by carbon dioxide keeps the alkalinity it had before
 // the dose (the CO2 brings no ion and adds to the total carbonate): that
@@ -90,6 +94,10 @@ void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend);
 // to, for its rates and its pCO2 row. Nothing without a dose, or when the
 // rows set the pCO2. True when it took the pass's pCO2.
 bool KeepDosedMixPco2();
+// True when a mix that pH control dosed came, in its last pass, to a CO2 that
+// no gas over it holds (the engine's mark of its pCO2): its row's pCO2 is then
+// marked, as Vary pH marks its point's, and the mix is no water.
+[[nodiscard]] bool DosedMixHeldByNoGas();
 
 // The elements that pH control rewrites (dissolved CO2, the M and P alkalinity
 // fields, bicarbonate, carbonate, total alkalinity, calcium, sodium, potassium,

@@ -259,11 +259,17 @@ void BlendUnderItsGases(const BlendCall& call, MultiMixState& m, MultiMixBlend& 
                         const ProgressClock& clock) {
     const CarbonateState carbonate = carbonateState;
     const double gases = BlendAndDose(call, m, b, clock, NAN);
+    // A dose of carbon dioxide at a trial pressure starts from the alkalinity
+    // of the pressure the waters mix to, as a mix of the waterflood does.
+    const float own = mixedWater.values[AE::kPressure];
     const GasHold hold = HoldUnderItsGases(
         unitCodes, CalculationPressureAtm(unitCodes, mixedWater.values), gases,
         [&](float pressure) {
             carbonateState = carbonate;
-            return BlendAndDose(call, m, b, clock, pressure);
+            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
+            const double found = BlendAndDose(call, m, b, clock, pressure);
+            heldPointOwnPressure = 0.0f;
+            return found;
         });
     if (hold.unheld) mixedWater.values[AE::kPco2] = kNotCalculated;
 }

@@ -101,6 +101,14 @@ const Water kHotLowAlkalinity{"hot water of little alkalinity",
                               5.27,
                               369.6,
                               1.001};
+// A brine at pH 4.08 whose CO2 (some 58 g/L as H2CO3) needs 43.5 atm of gas:
+// its page holds it there, and carbon dioxide to pH 3.88 needs 188 atm.
+const Water kAcidBrine{"acid brine held by its gas",
+                       {{400, 934.07}, {401, 429.3}, {402, 29.03}, {403, 70.68}, {404, 4261.29},
+                        {405, 85.98}, {414, 9309.94}, {415, 21.33}, {419, 517}},
+                       4.08,
+                       77,
+                       1.011};
 
 // The water on a form (80 the single-water forms, 115 the multi-mix input),
 // without its closing button.
@@ -205,7 +213,8 @@ GridFile ReadGridFile(const std::string& text) {
         std::vector<double> numbers;
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');)
-            if (!cell.empty()) numbers.push_back(std::strtod(cell.c_str(), nullptr));
+            if (!cell.empty())
+                numbers.push_back(cell == "N/A" ? NAN : std::strtod(cell.c_str(), nullptr));
         if (numbers.empty()) continue;
         if (grid.columns.empty())
             grid.columns = numbers;
@@ -366,6 +375,7 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
         }
     }
     cases.push_back({&kHotLowAlkalinity, &kCarbonDioxide, {4.67, 5.27, 4.67}, -1, 0, true});
+    cases.push_back({&kAcidBrine, &kCarbonDioxide, {3.88, 4.48, 3.88}, -1, 0, true});
     // The dosed water's pCO2 in kPa and in psia, beside Vary pH's.
     for (Case& c : cases) {
         if (c.water == &kCo2Flood && c.chemical == &kSulfuricAcid) c.gasUnit = 3;
@@ -436,9 +446,23 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
             // The mix shows its species: with the alkalinity kept, its
             // carbonate's share of it grows by the hydrogen ion the dose
             // brings, as CaCO3 (PHREEQC, the hot water of little alkalinity
-            // above to pH 4.67: free HCO3- 0.8726 to 0.8984 mmol/kg).
+            // above to pH 4.67: free HCO3- 0.8726 to 0.8984 mmol/kg). The
+            // alkalinity kept is the one the passes hold at the water's own
+            // pH, as Vary pH's species form shows it there where its axis
+            // holds that pH: a brine of 58 g/L of CO2 as H2CO3 shows 523.4
+            // mg/L of HCO3 there for its page's 517, the passes reading that
+            // CO2 in a litre whose mass counts it.
+            double held = own;
+            const std::vector<double> phs = PageRow(Read("ph.txt"), "pH ");
+            for (size_t k = 0; k < phs.size(); ++k) {
+                if (std::fabs(phs[k] - w->ph) >= 0.005) continue;
+                const std::string ownSpecies = Read("phs.txt");
+                held = PageRow(ownSpecies, "Bicarbonate").at(k) * 50.0445 / 61.0173 +
+                       PageRow(ownSpecies, "Carbonate").at(k) * 100.089 / 60.0089;
+                EXPECT_NEAR(held, own, 0.02 * own) << ownSpecies;
+            }
             const double species =
-                own + (std::pow(10.0, -c.axis.target) - std::pow(10.0, -w->ph)) * 50044.5;
+                held + (std::pow(10.0, -c.axis.target) - std::pow(10.0, -w->ph)) * 50044.5;
             const std::string mixPage = Read("mix.txt");
             const std::vector<double> hco3 = PageRow(mixPage, "Bicarbonate");
             const std::vector<double> co3 = PageRow(mixPage, "Carbonate");
@@ -462,6 +486,13 @@ TEST_F(MixPhControlRun, OneWaterAtOnePhTakesOneDose) {
         // (phreeqc.dat; the ions in mg/L, density 1.001, pH 5.27, "Alkalinity
         // 62.81 as HCO3", 187.6 C; CO2 added to pH 4.67 by a fixed H+ phase):
         // 0.14867 mol/kg at 11.77 atm, 0.14619 typed at 22.56 atm, 1.7 % less.
+        // So are the mixes of the acid brine, held at 188 atm for pH 3.88
+        // (seen failing: 21,885 mg/L in the mixing profile, the multi-mix and
+        // the mixing grids for Vary pH's 21,327, their water before the dose
+        // holding the bicarbonate and not the carbonate its page shows).
+        // PHREEQC (phreeqc.dat; its ions in mg/L, density 1.011, "Alkalinity
+        // 517 as HCO3", 25 C, typed at 188.02 atm): C(4) 0.8719 mol/kgw at pH
+        // 4.08, 1.4239 at 3.88, 22,502 mg/L of CO2 between them.
         if (c.held) {
             const double atm = PageRow(Read("ph.txt"), "Pressure(").at(at);
             ASSERT_GT(atm, w->pressure * 1.5) << Read("ph.txt");
@@ -616,9 +647,10 @@ int IndexIn(const std::vector<double>& axis, double value) {
     return -1;
 }
 
-// Two calcite ratios of one water: within 2 % and the page's rounding.
+// Two calcite ratios of one water: within 2 % and the page's rounding, or
+// both not calculated (a water no gas over it holds).
 bool SameWater(double a, double b) {
-    return std::fabs(a - b) <= 0.02 * std::fabs(b) + 0.006;
+    return std::fabs(a - b) <= 0.02 * std::fabs(b) + 0.006 || (std::isnan(a) && std::isnan(b));
 }
 
 // A mixing grid's cell is the water its dose makes. The water mixed with itself
@@ -645,7 +677,9 @@ bool SameWater(double a, double b) {
 // kept the carbonate split of the blend before the dose). And sea water
 // injected into the formation water under control to pH 7.0 with pCO2 rows:
 // every row's cell at a mixing percent is the mixing profile's mix at that
-// percent.
+// percent. Carbon dioxide takes the acid brine held by its gas from pH 4.08
+// to 3.68 past what any gas over it holds: that row is N/A on Vary pH, and on
+// the mixing grids too (seen failing: 64,766 mg/L of CO2 there, calcite 0.0024).
 TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
     struct Case {
         const Water* water;
@@ -664,6 +698,7 @@ TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
         {&kHotAlkaline, 9.08, 10.28, "542", "549", 9.08, "Sulfuric Acid", "Lime"},
         {&kHotAlkaline, 9.08, 10.28, "543", "547", 10.28, "Hydrochloric Acid", "Soda Ash"},
         {&kHotAcid, 4.06, 5.26, "542", "549", 4.66, "Sulfuric Acid", "Lime"},
+        {&kAcidBrine, 3.68, 4.88, "544", "548", 3.88, "Carbon Dioxide", "Sodium Bicarbonate"},
         {&kFormation, 6.2, 7.4, nullptr, nullptr, 0.0, nullptr, nullptr},
         {&kSeaWater, 7.5, 8.7, nullptr, nullptr, 0.0, nullptr, nullptr}};
     for (const Case& c : cases) {
@@ -690,7 +725,13 @@ TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
                        "dialog 115 press 1\ndialog 115 next\ndialog 115 press 520\n" +
                        Fields(w, 115) + kHalf +
                        "dialog 115 press 527\nmenu 113\ntext DisplayMixedWaterOut blend.txt\n";
-        RunIn(AsEveryWater(w) +
+        // Carbon dioxide is questioned below pH 6.8, sodium bicarbonate above
+        // 8.3; the run goes on.
+        std::string answers;
+        for (int box = 0; c.acid != nullptr && std::string(c.acid) == "544" && box < 120; ++box)
+            answers += "answer no WARNING: CO2 is not recommended\n"
+                       "answer no WARNING: NaHCO3 is not recommended\n";
+        RunIn(answers + AsEveryWater(w) +
               (c.corrected ? "dialog 84 click 1510\ndialog 84 press 1\nmenu 1041\n" : "") +
               PhAxes(w, c.low, c.high, c.acid, c.alkali, c.target) +
               "menu 1038\ntext DisplaypHWater ph.txt\ntext DisplaypHValues phv.txt\n"
@@ -748,7 +789,8 @@ TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
                 ASSERT_EQ(dose.size(), 7u) << chemical << "\n" << Read("ph.txt");
                 const auto expectDose = [&](const std::string& where, double cell, int k) {
                     const double v = dose[static_cast<size_t>(k)];
-                    if (!(std::fabs(cell - v) <= 0.005 * v + 0.01))
+                    if (!(std::fabs(cell - v) <= 0.005 * v + 0.01) &&
+                        !(std::isnan(cell) && std::isnan(v)))
                         differing << where << ": " << chemical << " " << cell << " for " << v
                                   << "\n";
                 };

@@ -23,7 +23,12 @@ namespace {
 // stand within it. So where they
 // jump past the pressure by 0.45 % as they cross it (seen: 313.32 atm at
 // 312.065 and 311.93 at 312.069, a pCO2 grid's cell under pH control, whose
-// secant steps crept from one end till the trials ran out).
+// secant steps crept from one end till the trials ran out). And gases that
+// fall steeply towards the pressure and rise slowly past it, as a brine's CO2
+// does near its critical point (seen: a brine at pH 4.08 dosed with CO2 to
+// pH 3.88 at 30.55 C, 226.9 atm of gas at 224.3 atm and 225.17 at 225.19:
+// halving from the steep side and creeping from the other, its trials ran
+// out 0.02 atm short of the root).
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
     // The gases, the root, how near it the pressure returned comes and in
     // how many trials.
@@ -49,6 +54,12 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
              return p < 312.0667 ? (p < 3.0 ? 319.95 : 313.32) : 311.93 + 0.64 * (p - 312.07);
          },
          312.0667, 2.0e-5, 16},
+        {[](double p) {
+             const double below = 225.17 - p;
+             return below > 0.0 ? 225.17 + 1.9 * below + 0.0065 * below * below
+                                : 225.17 - 0.18 * below + 1.0e-4 * below * below;
+         },
+         225.17, 2.0e-5, 40},
     };
     for (const auto& [gases, root, share, most] : cases) {
         SCOPED_TRACE(root);
@@ -59,7 +70,7 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
             last = at;
             return gases(at);
         });
-        EXPECT_LE(trials, 24);
+        EXPECT_LE(trials, 48);
         if (std::isnan(root)) {
             EXPECT_TRUE(std::isnan(p));
             continue;
