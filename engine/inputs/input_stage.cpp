@@ -42,8 +42,6 @@ double RunInputStageOnce(const InputStageContext& context, WaterAnalysis& analys
 
 double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
                      InputStageOutputs& out) {
-    const WaterAnalysis given = analysis;
-    const double startPh = RunInputStageOnce(context, analysis, out);
     // A driver's pass given a pH2S and no H2S (a point whose gas the driver
     // held out, past boiling or under pressure) takes the sulfide of that
     // pressure after its solids and ionic strength were counted without it;
@@ -52,10 +50,14 @@ double RunInputStage(const InputStageContext& context, WaterAnalysis& analysis,
     // water at 329 F under 0.25 atm of H2S, the temperature profile under its
     // pCO2 solving its pH at an ionic strength of 0.045 for the 0.059 of its
     // page, 0.23 % more CO2 and 0.55 % less iron sulfide at its own point).
+    const float* v = analysis.values;
+    if (context.switches.calcPassMode == 0 || v[AnalysisElement::kH2S] != 0.0f ||
+        !(v[AnalysisElement::kPH2S] > 0.0f))
+        return RunInputStageOnce(context, analysis, out);
+    const WaterAnalysis given = analysis;
+    const double startPh = RunInputStageOnce(context, analysis, out);
     const float sulfide = analysis.values[AnalysisElement::kH2S];
-    if (context.switches.calcPassMode == 0 || !(sulfide > 0.0f) ||
-        given.values[AnalysisElement::kH2S] != 0.0f)
-        return startPh;
+    if (!(sulfide > 0.0f)) return startPh;
     analysis = given;
     analysis.values[AnalysisElement::kH2S] = sulfide;
     return RunInputStageOnce(context, analysis, out);
