@@ -45,6 +45,8 @@ constexpr double kAlkalinityTolerance = 1e-5;  // of the typed alkalinity
 // and how near (a share of the CO2) a round's CO2 comes to end them.
 constexpr int kCo2Rounds = 4;
 constexpr double kCo2Tolerance = 1e-4;
+// The engine's mark of a pCO2 it could not find (no gas holds the CO2).
+constexpr float kNoPco2 = 1.0e37f;
 
 // The slope of the line a predicted water's own pH-alkalinity point extends to.
 constexpr float kExtrapolatedLogSlope = 1.43f;
@@ -494,6 +496,10 @@ bool FullCalculationOnce(PipelineRun& run, RunGas gas) {
         RunTreatmentLoop(run);
     }
     run.ownConditionsTaken = true;
+    run.co2HeldByNoGas = gasDerived && !typedByGas &&
+                         !(currentAnalysis.values[AnalysisElement::kPco2] > 0.0f) &&
+                         !(resultsCarbonate.pco2Atm < kNoPco2) &&
+                         resultsCarbonate.equilibriumCarbonicAcid > 0.0f;
     // The drivers start from the CO2 the page shows. A water held at its own
     // conditions shows the CO2 its results pass holds; a water its reference
     // pass speciated shows that pass's, which its results pass reads in a
@@ -548,6 +554,18 @@ void FullCalculationAtItsPressure(PipelineRun& run) {
         (void)FullCalculationOnce(run, PrepareFullCalculation(run));
 }
 
+// The engine's mark of a value it could not compute, on the gas a water found
+// that no pressure holds: a typed pCO2 stays, its sulfide's gas is marked. A
+// multi-mix source water's analysis is its input: no mark is written into
+// what was typed.
+void MarkGasNoPressureHolds(const PipelineRun& run) {
+    if (run.water.selector >= kFormWaterCount) return;
+    const int gas = enteredValues[run.water.selector][AnalysisElement::kPco2] > 0.0f
+                        ? AnalysisElement::kPH2S
+                        : AnalysisElement::kPco2;
+    run.water.analysis->values[gas] = currentAnalysis.values[gas] = ClampToFloat(NAN);
+}
+
 // No gas stands over a water at more than the water's pressure. A water finds
 // its gases (the pCO2 of a water typed by its pH, the pH2S of its sulfide)
 // from its chemistry; where they stand above its pressure (or the saturation
@@ -557,6 +575,14 @@ void FullCalculationAtItsPressure(PipelineRun& run) {
 // them it stays at its own and its pCO2 is marked as one no gas gives.
 void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     float* stored = run.water.analysis->values;
+    // A water whose CO2 no gas holds at any pressure keeps its own, its pCO2
+    // marked (seen failing: a brine at 238 F and 66 atm typed at pH 4.43 with
+    // 2,373 mg/L of bicarbonate, 2.7 mol/kg of CO2 by PHREEQC's phreeqc.dat,
+    // showed a pCO2 of 0.00 on its page where every driver marked its points).
+    if (run.co2HeldByNoGas) {
+        MarkGasNoPressureHolds(run);
+        return;
+    }
     const float* v = currentAnalysis.values;
     const double startAtm = CalculationPressureAtm(unitCodes, v);
     const double gases = GasesAtm(unitCodes, v);
@@ -570,15 +596,7 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
     stored[AnalysisElement::kPressure] = typed;
     FullCalculationAtItsPressure(run);
-    // A multi-mix source water's analysis is its input: no mark is written
-    // into what was typed.
-    if (run.water.selector >= kFormWaterCount) return;
-    // The engine's mark of a value it could not compute, on the gas found: a
-    // typed pCO2 stays, its sulfide's gas is marked.
-    const int gas = enteredValues[run.water.selector][AnalysisElement::kPco2] > 0.0f
-                        ? AnalysisElement::kPH2S
-                        : AnalysisElement::kPco2;
-    stored[gas] = currentAnalysis.values[gas] = ClampToFloat(NAN);
+    MarkGasNoPressureHolds(run);
 }
 
 void FullCalculation(PipelineRun& run) {

@@ -19,6 +19,10 @@ struct PipelineRun {
     bool ownConditionsTaken;
     float ownCarbonicAcid;  // mg/L as H2CO3
     double ownAlkalinity;   // eq/kg
+    // A water whose calculation finds its gas came to a CO2 that no gas over
+    // it holds: the fugacity that CO2 asks is past the most any gas gives at
+    // its temperature and pressure.
+    bool co2HeldByNoGas;
     // The target solvers wait for the run that follows (the first run of a water
     // that derives its gas): a results pass takes only the acid demand they start
     // from.

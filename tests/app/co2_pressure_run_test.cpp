@@ -512,6 +512,19 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
     // 0.5 atm, and 16 to 1,597 atm of CO2 over 1 to 100 atm). A water no gas
     // holds (pH 4.5 with 3,000 mg/L of bicarbonate) shows no pCO2 beside its
     // N/A, on its page or its points (before: 1.00e30, and 1.00e30 to 1.00e32).
+    // Nor does a brine typed hot at 66 atm and pH 4.43 with 2,373 mg/L of
+    // bicarbonate, whose CO2 at 238 F no gas holds (PHREEQC, phreeqc.dat, 114.6
+    // C and 65.9 atm, these mg/L, density 1.009, "Alkalinity 2372.84 as HCO3":
+    // 2.66 mol/kgw of CO2 at a fugacity of 313 atm, where the most CO2 gives
+    // at that temperature is far less; before: pCO2 0.00 on its page beside
+    // 87,890 mg/L of CO2, every driver's point marked).
+    const Water hotAcid{"hot acid brine",
+                        {{"Ca", 712.64}, {"Mg", 170.67}, {"Na", 3546.26}, {"K", 29.22},
+                         {"Cl", 5875.3}, {"HCO3", 2372.84}},
+                        1.009};
+    RunIn(TypeWater(hotAcid, {4.43, 0.0, 238.2, 968.4}, "hot.txt"));
+    EXPECT_NE(Read("hot.txt").find("pCO2(atm)                   N/A"), std::string::npos)
+        << Read("hot.txt");
     RunIn(
         TypeWater(sea, {-1.0, 0.5, 77.0, 0.0}, "w0.txt") +
         "menu 228\ntext DisplayPressWater p0.txt\n" +
