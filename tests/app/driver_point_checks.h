@@ -286,10 +286,29 @@ struct OwnPage {
     double pco2Share = 0.0;
 };
 
+// How steeply a mineral's saturation ratio follows the CO2 partial pressure of
+// a water whose alkalinity is held (its hydrogen ion follows the pCO2): the
+// power of the pCO2 in it. A carbonate's carbonate ion goes as the pCO2's
+// inverse, a hydroxide as the hydroxide's power, a phosphate as the power of
+// its phosphate (PO4 goes as the cube of the hydrogen ion's inverse from
+// H2PO4-) and hydroxyapatite's hydroxide besides; the sulfates, chlorides and
+// silica follow it not at all.
+inline double PowerOfPco2In(const std::string& mineral) {
+    static const std::map<std::string, double> powers = {
+        {"calc", 1.0},    {"arag", 1.0},    {"with", 1.0},     {"stro", 1.0},
+        {"magn", 1.0},    {"side", 1.0},    {"bruc", 2.0},     {"magnsil", 2.0},
+        {"ferrhyd", 3.0}, {"ironsul", 2.0}, {"calcpho", 6.0},  {"hydr", 10.0},
+        {"stre", 3.0}};
+    const auto at = powers.find(mineral);
+    return at == powers.end() ? 0.0 : at->second;
+}
+
 // A profile's point `column` is the page: its pH, its alkalinity and every
-// saturation ratio.
+// saturation ratio. `atShownPco2`: the point is at the pCO2 the page shows,
+// whose rounding (own.pco2Share) each ratio follows by its power of the pCO2.
 inline void ExpectPointIsThePage(const OwnPage& own, const std::string& page,
-                                 const std::string& values, int column, const std::string& what) {
+                                 const std::string& values, int column, const std::string& what,
+                                 bool atShownPco2 = false) {
     SCOPED_TRACE(what);
     const size_t k = static_cast<size_t>(column);
     const std::vector<double> ph = PageRow(page, "pH ");
@@ -309,7 +328,8 @@ inline void ExpectPointIsThePage(const OwnPage& own, const std::string& page,
     ASSERT_GE(ratios.size(), kMinerals) << values;
     for (const auto& [mineral, ratio] : own.ratios) {
         ASSERT_EQ(ratios.count(mineral), 1u) << mineral << "\n" << values;
-        ExpectSame(ratio, ratios.at(mineral), own.ratioShare, mineral);
+        const double rounding = atShownPco2 ? PowerOfPco2In(mineral) * own.pco2Share : 0.0;
+        ExpectSame(ratio, ratios.at(mineral), own.ratioShare + rounding, mineral);
     }
 }
 
@@ -595,10 +615,10 @@ inline void ExpectEveryDriverAtItsOwnPoint(
                                  at.h2sKeptUpTo, own.ratioShare);
     }
     if (!at.pco2Axes) return;
-    ExpectPointIsThePage(own, text("co2"), text("co2v"), 0, "pCO2 profile");
+    ExpectPointIsThePage(own, text("co2"), text("co2v"), 0, "pCO2 profile", true);
     ExpectDissolvedCo2IsThePage(own, text("co2s"), 0, "pCO2 profile", true);
     ExpectPointIsThePage(own, text("tco2"), text("tco2v"), 0,
-                         "temperature profile under the page's pCO2");
+                         "temperature profile under the page's pCO2", true);
     ExpectDissolvedCo2IsThePage(own, text("tco2s"), 0, "temperature profile under the page's pCO2",
                                 true);
     ExpectCellsAreThePage(own, data("C"), 0, t, "pCO2 grid");

@@ -1598,8 +1598,16 @@ void ExpectTheGasOfAWater(const GeneratedWater& w, const std::string& tag,
 // dissolved gas, at its peak over 1 to 5,000 atm of CO2, and never past the
 // 150,000 mg/L of carbonic acid no water holds (106,000 mg/L as CO2).
 struct Co2Asked {
-    double asked;
+    double asked;  // at the typed pressure
     double most;
+    // The least share of what a gas dissolves that the water asks, over the
+    // pressures a gas over it could hold it at: pressure moves the first
+    // dissociation, so that a water asks less CO2 of its alkalinity at the
+    // pressure of its gas than at the one typed (seed 20261213's water 16,
+    // 1,295 mg/L of bicarbonate at pH 4.46 and 200 C, asks 7.5 mol/kg at 1
+    // atm and is held at 731 atm with 1.74 mol/L; PHREEQC, phreeqc.dat, at
+    // 200 C and 730.9 atm: 2.26 mol/kgw at a CO2 fugacity of 640 atm).
+    double share;
 };
 Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w) {
     namespace rc = reference_chemistry;
@@ -1610,14 +1618,21 @@ Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w) {
     const double meq = w.mgL.at(kMAlk) / MgPerMeq(kMAlk) +
                        (w.mgL.count(kPAlk) != 0 ? w.mgL.at(kPAlk) / MgPerMeq(kPAlk) : 0.0);
     const double i = std::min(IonicStrength(w), 0.5);
-    const double asked = meq / 1000.0 / waterKg *
-                         std::pow(10.0, rc::LogGammaDavies(1, i, kelvin) - w.ph -
-                                            rc::LogK1AtPressure(kelvin, w.pressureAtm));
-    double most = 0.0;
-    for (double gas = 1.0; gas <= 5000.0; gas *= 1.05)
-        most = std::max(most, rc::DissolvedCo2(kelvin, gas, std::max(w.pressureAtm, gas),
-                                               rc::kLeastCo2Volume));
-    return {asked, std::min(most, 106000.0 / (kCo2Mass * 1000.0))};
+    const auto askedAt = [&](double atm) {
+        return meq / 1000.0 / waterKg *
+               std::pow(10.0, rc::LogGammaDavies(1, i, kelvin) - w.ph -
+                                  rc::LogK1AtPressure(kelvin, atm));
+    };
+    const double bound = 106000.0 / (kCo2Mass * 1000.0);
+    double most = 0.0, share = INFINITY;
+    for (double gas = 1.0; gas <= 5000.0; gas *= 1.05) {
+        const double atm = std::max(w.pressureAtm, gas);
+        const double held =
+            std::min(rc::DissolvedCo2(kelvin, gas, atm, rc::kLeastCo2Volume), bound);
+        most = std::max(most, held);
+        share = std::min(share, askedAt(atm) / held);
+    }
+    return {askedAt(w.pressureAtm), most, share};
 }
 
 // Each water as the first calculation of a run (its multi-mix with itself,
@@ -1636,19 +1651,18 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // with both figures, and goes no further: no page, no driver.
     if (FormTellsSulfideOutweighs(water)) return;
     // A water whose pH asks of its alkalinity more CO2 than any gas over it
-    // dissolves is told so when its page is calculated (its pages show N/A)
-    // and goes no further; a water that asks half of it or less is
-    // calculated. Seed 20261213's water 16 (bicarbonate 1,295 mg/L at pH
-    // 4.46, 200 C and 1 atm) asks about 10 mol/kg, where no gas over it
-    // dissolves 2.5.
+    // dissolves, at any pressure such a gas could hold it at, is told so when
+    // its page is calculated (its pages show N/A) and goes no further; a
+    // water that asks half of it or less somewhere is calculated.
     {
         const Co2Asked co2 = Co2AskedOfItsAlkalinity(water);
         const bool told = Log().find("could not be calculated") != std::string::npos;
-        if (co2.asked < 0.5 * co2.most) {
+        if (co2.share < 0.5) {
             EXPECT_FALSE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
         }
-        if (co2.asked > 2.0 * co2.most) {
-            EXPECT_TRUE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
+        if (co2.share > 2.0) {
+            EXPECT_TRUE(told) << co2.asked << " mol/kg of CO2 asked, " << co2.share
+                              << " of what a gas holds at best\n" << Log();
         }
         if (told) {
             EXPECT_EQ(RunFresh(Units(water) + AsEveryWater(water, "") +
@@ -1675,7 +1689,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
         other.pressureUnit = water.pressureUnit;
         other.basis = water.basis;
         const Co2Asked co2 = Co2AskedOfItsAlkalinity(other);
-        if (co2.asked < 0.5 * co2.most && !FormRefusesSulfide(other)) break;
+        if (co2.share < 0.5 && !FormRefusesSulfide(other)) break;
     }
     const auto read = [this](const std::string& name) { return ReadFile(name); };
     const double t = water.Temperature();
