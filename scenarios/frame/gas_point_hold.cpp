@@ -50,18 +50,26 @@ GasHold HoldUnderItsGases(const UnitCodes& units, double startAtm, double gasesA
     return {NAN, true};
 }
 
-GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
-                          const std::function<void(float)>& calculateAt) {
+GasHold HoldUnderItsFoundGases(const UnitCodes& units, const float* analysis, double gasesAtm,
+                               const std::function<double(float)>& gasesAt) {
     // Each trial is the point's water at a higher pressure, with the gas of
     // its own: the pressure that holds its gases gives it none.
     const float own = analysis[AnalysisElement::kPressure];
-    return HoldUnderItsGases(units, CalculationPressureAtm(units, analysis),
-                             GasesAtm(units, analysis), [&](float pressure) {
+    return HoldUnderItsGases(units, CalculationPressureAtm(units, analysis), gasesAtm,
+                             [&](float pressure) {
                                  heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
-                                 calculateAt(pressure);
+                                 const double found = gasesAt(pressure);
                                  heldPointOwnPressure = 0.0f;
-                                 return GasesAtm(units, analysis);
+                                 return found;
                              });
+}
+
+GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
+                          const std::function<void(float)>& calculateAt) {
+    return HoldUnderItsFoundGases(units, analysis, GasesAtm(units, analysis), [&](float pressure) {
+        calculateAt(pressure);
+        return GasesAtm(units, analysis);
+    });
 }
 
 bool MarkGasesAboveItsPressure(const UnitCodes& units, float* analysis, float* corrosion,

@@ -38,9 +38,13 @@ struct GasHold {
 // gases it came to there, until they stand at it.
 GasHold HoldUnderItsGases(const UnitCodes& units, double startAtm, double gasesAtm,
                           const std::function<double(float)>& gasesAt);
+// The same for a point at the pressure of its row `analysis`, whose gases
+// `gasesAt` gives (`gasesAtm` at its own pressure); each trial keeps the gas
+// of the point's own pressure (heldPointOwnPressure).
+GasHold HoldUnderItsFoundGases(const UnitCodes& units, const float* analysis, double gasesAtm,
+                               const std::function<double(float)>& gasesAt);
 // The same for a point whose gases are those of its row `analysis` as its
-// calculation by `calculateAt` leaves it; each trial keeps the gas of the
-// point's own pressure (heldPointOwnPressure).
+// calculation by `calculateAt` leaves it.
 GasHold HoldUnderItsGases(const UnitCodes& units, const float* analysis,
                           const std::function<void(float)>& calculateAt);
 

@@ -295,16 +295,12 @@ void ComputeCellUnderItsGases(MixGridRun& run, int index, const std::function<vo
     compute();
     // Each trial is the cell's mix at a higher pressure: a dose of carbon
     // dioxide starts from the alkalinity of the pressure its waters blend to.
-    const float own = grid.analysis[index][AnalysisElement::kPressure];
-    const GasHold hold = HoldUnderItsGases(
-        unitCodes, CalculationPressureAtm(unitCodes, grid.analysis[index]), run.foundGasesAtm,
-        [&](float pressure) {
-            run.heldPressure = pressure;
-            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
-            compute();
-            heldPointOwnPressure = 0.0f;
-            return run.foundGasesAtm;
-        });
+    const GasHold hold = HoldUnderItsFoundGases(unitCodes, grid.analysis[index],
+                                                run.foundGasesAtm, [&](float pressure) {
+                                                    run.heldPressure = pressure;
+                                                    compute();
+                                                    return run.foundGasesAtm;
+                                                });
     run.heldPressure = NAN;
     run.gasesUnheld[index] = hold.unheld;
 }

@@ -269,18 +269,12 @@ void RunWholeProfile(bool hasPhosphate, bool (&unheld)[kMixPoints]) {
         // that holds them; a dose of carbon dioxide there starts from the
         // alkalinity of the pressure its waters blend to.
         const int steps = totalSteps;
-        const float ownPressure = mixProfileTables.mixChemistry[k][AnalysisElement::kPressure];
-        unheld[k] = HoldUnderItsGases(
-                        unitCodes, CalculationPressureAtm(unitCodes, mixProfileTables.mixChemistry[k]),
-                        gases,
-                        [&](float pressure) {
-                            totalSteps = steps;
-                            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : ownPressure;
-                            const double found =
-                                CalculateMix(k, waters, own, clock, totalSteps, pressure);
-                            heldPointOwnPressure = 0.0f;
-                            return found;
-                        })
+        unheld[k] = HoldUnderItsFoundGases(unitCodes, mixProfileTables.mixChemistry[k], gases,
+                                           [&](float pressure) {
+                                               totalSteps = steps;
+                                               return CalculateMix(k, waters, own, clock,
+                                                                   totalSteps, pressure);
+                                           })
                         .unheld;
     }
     if (resultStatus.productSelected == 0 || ProductIsRecorded(mixDoseProduct))

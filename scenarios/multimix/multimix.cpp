@@ -261,15 +261,10 @@ void BlendUnderItsGases(const BlendCall& call, MultiMixState& m, MultiMixBlend& 
     const double gases = BlendAndDose(call, m, b, clock, NAN);
     // A dose of carbon dioxide at a trial pressure starts from the alkalinity
     // of the pressure the waters mix to, as a mix of the waterflood does.
-    const float own = mixedWater.values[AE::kPressure];
-    const GasHold hold = HoldUnderItsGases(
-        unitCodes, CalculationPressureAtm(unitCodes, mixedWater.values), gases,
-        [&](float pressure) {
+    const GasHold hold =
+        HoldUnderItsFoundGases(unitCodes, mixedWater.values, gases, [&](float pressure) {
             carbonateState = carbonate;
-            heldPointOwnPressure = std::isnan(pressure) ? 0.0f : own;
-            const double found = BlendAndDose(call, m, b, clock, pressure);
-            heldPointOwnPressure = 0.0f;
-            return found;
+            return BlendAndDose(call, m, b, clock, pressure);
         });
     if (hold.unheld) mixedWater.values[AE::kPco2] = kNotCalculated;
 }
