@@ -198,7 +198,7 @@ void ResultsPass(MixGridRun& run, MixCell& cell) {
     float* cur = currentAnalysis.values;
     const int c = cell.index;
     cur[AnalysisElement::kReportingMode] = reportingMode;
-    if (run.gasSetsPh || run.rowSetsPh || run.phFollowsTemperature)
+    if (run.gasSetsPh || run.rowSetsPh || run.phFollowsTemperature || run.blendPhHeld)
         RunMixWhatIfPass();
     else
         RunMixMainPass();

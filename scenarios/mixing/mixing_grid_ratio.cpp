@@ -93,6 +93,8 @@ void RunRatioGrid(const RatioVariant& variant) {
     float phTargets[kMixAxisPoints];
     BuildGridAxis(whatIfSettings.phLow, whatIfSettings.phHigh, phTargets);
     SetPhFollowingTemperature(run);
+    run.blendPhHeld = !run.phFollowsTemperature &&
+                      phControlSettings.phControlMethod == PhControlMethod::kNone;
 
     if (run.computeCells) {
         StartMixGridCells(run);

@@ -35,6 +35,15 @@ struct MixGridRun {
     // carbonate and moves the pH until the blend keeps its own alkalinity at
     // the cell's temperature, as a point of the temperature profile does.
     bool phFollowsTemperature;
+    // The ratio grid without pH control or the correction: each cell keeps
+    // the blend's pH at its column's temperature, and its results pass is a
+    // what-if pass that holds the blend's total carbonate there, as a point
+    // of the temperature profile holds the water's. (An ordinary pass holds
+    // the bicarbonate instead and takes the CO2 the pH gives it at the
+    // column's constants: a water at pH 4.5 heated 20 degrees took half as
+    // much CO2 again, where the pH-by-temperature grid's cell of the same mix
+    // at the same pH and temperature held its own.)
+    bool blendPhHeld;
     float percentAxis[kMixAxisPoints];
     ProgressClock clock;
     DriverSettingsBackup saved;

@@ -39,6 +39,10 @@ ShownCarbonate mixShown{};
 // hold among its solids: that of the mix before the dose at the pressure its
 // waters blend to.
 double mixOwnH2co3 = 0.0;
+// The bicarbonate and carbonate the mix was given before its dose: the
+// figures the passes of the dosed mix count among its solids.
+float mixOwnBicarbonate = 0.0f;
+float mixOwnCarbonate = 0.0f;
 
 // The carbonate the last pass shows: the dissolved CO2 its pH and bicarbonate
 // hold, its bicarbonate and carbonate.
@@ -180,6 +184,8 @@ void AdjustMixPh(float targetPh) {
 
 SpeciatedCarbonate MixCarbonate(bool blend) {
     const WaterAnalysis mix = currentAnalysis;
+    mixOwnBicarbonate = mix.values[AnalysisElement::kBicarbonate];
+    mixOwnCarbonate = mix.values[AnalysisElement::kCarbonate];
     mixAlkalinity = 0.0;
     RunMixMainPass();
     mixAlkalinity = speciation.passAlkalinity;
@@ -231,14 +237,14 @@ namespace {
 // holds their total there with every ion of the water, as Vary pH's passes of
 // its dosed water do. The working analysis and the carbonate figures handed
 // to later passes are left as they were.
-SpeciatedCarbonate DosedMixCarbonate(float targetPh) {
+SpeciatedCarbonate DosedMixCarbonate(float targetPh, bool ownSolids = false) {
     const WaterAnalysis adjusted = currentAnalysis;
     const float co2 = dissolvedCO2Copy;
     const float referenceCo2 = referenceDissolvedCo2;
     const float referenceBicarbonate = referenceHCO3;
     const float referenceCarbonate = referenceCO3;
-    referenceHCO3 = adjusted.values[AnalysisElement::kBicarbonate];
-    referenceCO3 = adjusted.values[AnalysisElement::kCarbonate];
+    referenceHCO3 = ownSolids ? mixOwnBicarbonate : adjusted.values[AnalysisElement::kBicarbonate];
+    referenceCO3 = ownSolids ? mixOwnCarbonate : adjusted.values[AnalysisElement::kCarbonate];
     currentAnalysis.values[AnalysisElement::kPh] = targetPh;
     // The dosed water holds its total carbonate under the pCO2 plot variable
     // too, which has a what-if pass hold its alkalinity (seen failing: the
@@ -265,14 +271,16 @@ void SettleMixDose(const SpeciatedCarbonate& mix, float targetPh, bool blend) {
     // it shows at the target pH over the mix's own pass before the dose, and
     // the mix is that water.
     if (MixHeldAlkalinity() > 0.0) {
-        // The passes that follow hold the dissolved CO2 of the mix before the
+        // The passes that follow hold the carbonate of the mix before the
         // dose among its solids, as Vary pH's passes of its dosed water hold
-        // the water's own: at the pressure its waters blend to, also where
-        // the mix is held at a higher one (seen failing: held at 697 atm, the
-        // CO2 there, half its own, had the dosed mix hold 3 % more
-        // bicarbonate than Vary pH's point).
+        // the water's own (seen failing: a 312 g/L brine took 161.5 mg/L to
+        // pH 6.27 where Vary pH took 162.6, its litre counting the bicarbonate
+        // the control rewrote), its dissolved CO2 that of the pressure its
+        // waters blend to, also where the mix is held at a higher one (seen
+        // failing: held at 697 atm, the CO2 there, half its own, had the
+        // dosed mix hold 3 % more bicarbonate than Vary pH's point).
         referenceDissolvedCo2 = static_cast<float>(mixOwnH2co3);
-        (void)DosedMixCarbonate(targetPh);
+        (void)DosedMixCarbonate(targetPh, true);
         (void)SettleCarbonDioxide(mixShown, LastPassCarbonate());
         return;
     }

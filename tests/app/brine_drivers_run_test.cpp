@@ -945,13 +945,15 @@ TEST_P(BrineDriversWaterRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
                 ExpectMixIsTheWatersGrid(data("C"), data("MC"), -1.0,
                                          "mixing grid, pCO2 by temperature", h2sKeptUpTo);
             }
+            ExpectRatioGridIsTheProfile(data("MR"), text("temp"), text("tv"), h2sKeptUpTo, 0.05,
+                                        "mixing grid, ratio by temperature, against the "
+                                        "temperature profile at the water's pH");
             // Seen failing: the grid computed before the option was turned on
             // shown again, byte for byte.
             if (tag.empty()) {
                 ExpectTheCorrectionMovesTheRatioGrid(data("MR"), data("MRF"), text("tv"),
                                                      text("tfv"));
-                ExpectCorrectedRatioGridIsTheProfile(data("MRF"), text("tf"), text("tfv"),
-                                                     h2sKeptUpTo);
+                ExpectRatioGridIsTheProfile(data("MRF"), text("tf"), text("tfv"), h2sKeptUpTo);
             }
             if (tag.empty() && pco2 >= 1e-5) {
                 ExpectMixIsTheWatersGrid(data("C"), data("MPC"), t, "mixing grid, pCO2 by ratio",

@@ -417,16 +417,24 @@ inline void ExpectTheCorrectionMovesTheRatioGrid(const std::string& before,
 // temperature profile with its pH following the temperature (`page` and its
 // values page `values`): every row of the water mixed with itself is that
 // water at the column's temperature, whatever water the engine worked last.
+// Without the option the grid is the profile at the water's own pH (`what`
+// names the pair). Seen failing: a water at pH 4.46 and 392 F read calcite
+// 1.69 at 211 C for the profile's 1.52, and its cells past 222 C were marked
+// as no water, the cells holding its bicarbonate at the pH where the profile
+// holds its total carbonate.
 // Seen failing: sea water at 114 F read calcite 2.54 in every row for the
 // profile's 3.18, and 1.03 for 4.18 at its own 77 F in epm, the results pass
 // balancing to the alkalinity of the last water that had a reference pass.
 // The profiles drop a sour water's H2S above 100 C, the mixes keep it: columns
 // above `h2sKeptUpTo` (in the unit in force) are not the profile's water.
-inline void ExpectCorrectedRatioGridIsTheProfile(const std::string& after,
+inline void ExpectRatioGridIsTheProfile(const std::string& after,
                                                  const std::string& page,
                                                  const std::string& values,
-                                                 double h2sKeptUpTo, double share = 0.05) {
-    SCOPED_TRACE("mixing grid, ratio by temperature, pH corrected for temperature");
+                                                 double h2sKeptUpTo, double share = 0.05,
+                                                 const char* what =
+                                                     "mixing grid, ratio by temperature, pH "
+                                                     "corrected for temperature") {
+    SCOPED_TRACE(what);
     const std::vector<std::vector<double>> cells = DataFileCells(after);
     const std::vector<double> columns = DataFileColumns(after);
     const std::vector<double> temperatures = PageRow(page, "Temperature(");
@@ -604,9 +612,13 @@ inline void ExpectEveryDriverAtItsOwnPoint(
     }
     ExpectMixIsTheWatersGrid(data("C"), data("MC"), -1.0, "mixing grid, pCO2 by temperature",
                              at.h2sKeptUpTo, own.ratioShare);
+    ExpectRatioGridIsTheProfile(data("MR"), text("temp"), text("tv"), at.h2sKeptUpTo,
+                                         own.ratioShare,
+                                         "mixing grid, ratio by temperature, against the "
+                                         "temperature profile at the water's pH");
     if (once) {
         ExpectTheCorrectionMovesTheRatioGrid(data("MR"), data("MRF"), text("tv"), text("tfv"));
-        ExpectCorrectedRatioGridIsTheProfile(data("MRF"), text("tf"), text("tfv"),
+        ExpectRatioGridIsTheProfile(data("MRF"), text("tf"), text("tfv"),
                                              at.h2sKeptUpTo, own.ratioShare);
         ExpectMixIsTheWatersGrid(data("C"), data("MPC"), t, "mixing grid, pCO2 by ratio",
                                  at.h2sKeptUpTo, own.ratioShare);

@@ -109,6 +109,14 @@ const Water kAcidBrine{"acid brine held by its gas",
                        4.08,
                        77,
                        1.011};
+// A 312 g/L brine at 132 atm: carbon dioxide takes it from pH 6.87 to 6.27.
+const Water kDenseBrine{"dense brine",
+                        {{400, 33621.6}, {401, 4098}, {402, 1.13}, {404, 77282.5}, {405, 2716.53},
+                         {414, 191916}, {419, 1993.54}},
+                        6.87,
+                        183.9,
+                        1.215,
+                        131.767};
 
 // The water on a form (80 the single-water forms, 115 the multi-mix input),
 // without its closing button.
@@ -699,6 +707,7 @@ TEST_F(MixPhControlRun, EveryGridCellIsTheWaterItsDoseMakes) {
         {&kHotAlkaline, 9.08, 10.28, "543", "547", 10.28, "Hydrochloric Acid", "Soda Ash"},
         {&kHotAcid, 4.06, 5.26, "542", "549", 4.66, "Sulfuric Acid", "Lime"},
         {&kAcidBrine, 3.68, 4.88, "544", "548", 3.88, "Carbon Dioxide", "Sodium Bicarbonate"},
+        {&kDenseBrine, 6.27, 7.47, "544", "548", 6.27, "Carbon Dioxide", "Sodium Bicarbonate"},
         {&kFormation, 6.2, 7.4, nullptr, nullptr, 0.0, nullptr, nullptr},
         {&kSeaWater, 7.5, 8.7, nullptr, nullptr, 0.0, nullptr, nullptr}};
     for (const Case& c : cases) {
