@@ -575,25 +575,27 @@ void MarkGasNoPressureHolds(const PipelineRun& run) {
 // them it stays at its own and its pCO2 is marked as one no gas gives.
 void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     float* stored = run.water.analysis->values;
-    // A water whose CO2 no gas holds at any pressure keeps its own, its pCO2
-    // marked (seen failing: a brine at 238 F and 66 atm typed at pH 4.43 with
-    // 2,373 mg/L of bicarbonate, 2.7 mol/kg of CO2 by PHREEQC's phreeqc.dat,
-    // showed a pCO2 of 0.00 on its page where every driver marked its points).
-    if (run.co2HeldByNoGas) {
-        MarkGasNoPressureHolds(run);
-        return;
-    }
     const float* v = currentAnalysis.values;
     const double startAtm = CalculationPressureAtm(unitCodes, v);
+    // A water whose CO2 no gas holds at its own pressure is tried at higher
+    // ones, whose carbonic acid asks less CO2 of its pH (seen failing: a
+    // brine at 238 F and 66 atm typed at pH 4.43 with 2,373 mg/L of
+    // bicarbonate was marked as no water, where PHREEQC's phreeqc.dat holds
+    // it under some 750 atm of CO2: 1.44 mol/kgw asked there at a fugacity of
+    // 381 atm, which the gas at 750 atm has). Where none holds it, it keeps
+    // its own pressure, its pCO2 marked.
+    const bool noneHolds = run.co2HeldByNoGas;
     const double gases = GasesAtm(unitCodes, v);
-    if (!GasesStandAbove(gases, startAtm)) return;
+    if (!noneHolds && !GasesStandAbove(gases, startAtm)) return;
     const float typed = stored[AnalysisElement::kPressure];
     auto gasesAt = [&](double atm) {
         stored[AnalysisElement::kPressure] = AtmInPressureUnit(unitCodes, atm);
         FullCalculationAtItsPressure(run);
-        return GasesAtm(unitCodes, currentAnalysis.values);
+        return noneHolds && run.co2HeldByNoGas ? NAN : GasesAtm(unitCodes, currentAnalysis.values);
     };
-    if (std::isfinite(PressureHoldingGases(startAtm, gases, gasesAt))) return;
+    const double held = noneHolds ? PressureHoldingGasesNoneHolds(startAtm, gasesAt)
+                                  : PressureHoldingGases(startAtm, gases, gasesAt);
+    if (std::isfinite(held)) return;
     stored[AnalysisElement::kPressure] = typed;
     FullCalculationAtItsPressure(run);
     MarkGasNoPressureHolds(run);

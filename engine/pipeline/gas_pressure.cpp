@@ -13,6 +13,11 @@ constexpr double kSettled = 1.0e-5;
 constexpr int kMostTrials = 48;
 // No water is taken past this pressure (atm): ten times the deepest wells'.
 constexpr double kMostAtm = 1.0e5;
+// The step up from a pressure at which no gas holds the water's CO2, and the
+// highest such a water is tried at: twice the forms' 1,000 atm, as far as the
+// gas's fugacity and the CO2's volume are fitted.
+constexpr double kNoGasStep = 1.5;
+constexpr double kMostNoGasAtm = 2000.0;
 
 }  // namespace
 
@@ -65,4 +70,42 @@ double PressureHoldingGases(double startAtm, double gasesAtStart,
         p = next;
     }
     return NAN;
+}
+
+double PressureHoldingGasesNoneHolds(double startAtm,
+                                     const std::function<double(double)>& gasesAt) {
+    // Up in steps to the first pressure at which a gas holds the CO2.
+    double low = startAtm;  // the highest pressure found at which none does
+    double high = NAN;
+    double gases = NAN;
+    for (double p = startAtm * kNoGasStep; std::isnan(high);
+         p = std::min(p * kNoGasStep, kMostNoGasAtm)) {
+        if (!(p > low)) return NAN;
+        gases = gasesAt(p);
+        if (std::isfinite(gases)) {
+            high = p;
+        } else {
+            low = p;
+            if (p >= kMostNoGasAtm) return NAN;
+        }
+    }
+    // Down by halves (in ln p) to the lowest at which one does, where its
+    // gases stand at or below the pressure; gases above it are held by
+    // secant steps from there.
+    double last = high;
+    for (int trial = 0; trial < kMostTrials; ++trial) {
+        if (gases - high > kSettled * high) return PressureHoldingGases(high, gases, gasesAt);
+        if (high - low <= kSettled * high) break;
+        const double mid = std::sqrt(low * high);
+        const double found = gasesAt(mid);
+        last = mid;
+        if (std::isfinite(found)) {
+            high = mid;
+            gases = found;
+        } else {
+            low = mid;
+        }
+    }
+    if (last != high) (void)gasesAt(high);
+    return high;
 }

@@ -509,22 +509,27 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
     // The sea water under 0.5 atm of CO2 with its pressure typed 0 and 5 psia
     // is taken at its gas's 7.35 psia, and Vary Pressure keeps every pCO2
     // within its point's pressure (before: "Pressure 0.0313 atm" beside the
-    // 0.5 atm, and 16 to 1,597 atm of CO2 over 1 to 100 atm). A water no gas
-    // holds (pH 4.5 with 3,000 mg/L of bicarbonate) shows no pCO2 beside its
-    // N/A, on its page or its points (before: 1.00e30, and 1.00e30 to 1.00e32).
-    // Nor does a brine typed hot at 66 atm and pH 4.43 with 2,373 mg/L of
-    // bicarbonate, whose CO2 at 238 F no gas holds (PHREEQC, phreeqc.dat, 114.6
-    // C and 65.9 atm, these mg/L, density 1.009, "Alkalinity 2372.84 as HCO3":
-    // 2.66 mol/kgw of CO2 at a fugacity of 313 atm, where the most CO2 gives
-    // at that temperature is far less; before: pCO2 0.00 on its page beside
-    // 87,890 mg/L of CO2, every driver's point marked).
+    // 0.5 atm, and 16 to 1,597 atm of CO2 over 1 to 100 atm). A water whose
+    // CO2 no gas holds at its own pressure is held at the pressure of its gas,
+    // which a higher pressure gives: its carbonic acid's first constant rises
+    // there and its pH asks less CO2. So a water at 77 F and 1 atm, pH 4.5
+    // with 3,000 mg/L of bicarbonate (on the sea water's form: PHREEQC,
+    // phreeqc.dat, 25 C, Ca 200, Mg 1290, Na 5000, K 399, Cl 8447, SO4 2710
+    // mg/L, density 1.005, "Alkalinity 3000 as HCO3": a CO2 fugacity of 72.3
+    // atm asked at 300 atm and 75.2 at 400, where a pure CO2 gas has 68.9 and
+    // 82.1 (GAS_PHASE, Peng-Robinson): held near 330 atm with 1.48 mol/kgw,
+    // the fugacity so flat there that 6 % of CO2 is 40 % of pressure), and a
+    // brine typed at 238 F and 66 atm, pH 4.43 with 2,373 mg/L of bicarbonate
+    // (114.6 C, these mg/L, density 1.009, "Alkalinity 2372.84 as HCO3": 2.66
+    // mol/kgw of CO2 at a fugacity of 313 atm at 65.9 atm; at 750 atm 1.44
+    // mol/kgw at 381 atm, which the gas at 750 atm has: 380). Before: each
+    // marked as no water, its page N/A (and 0.00 or 1.00e30 beside it).
     const Water hotAcid{"hot acid brine",
                         {{"Ca", 712.64}, {"Mg", 170.67}, {"Na", 3546.26}, {"K", 29.22},
                          {"Cl", 5875.3}, {"HCO3", 2372.84}},
                         1.009};
     RunIn(TypeWater(hotAcid, {4.43, 0.0, 238.2, 968.4}, "hot.txt"));
-    EXPECT_NE(Read("hot.txt").find("pCO2(atm)                   N/A"), std::string::npos)
-        << Read("hot.txt");
+    const std::string hotPage = Read("hot.txt");
     RunIn(
         TypeWater(sea, {-1.0, 0.5, 77.0, 0.0}, "w0.txt") +
         "menu 228\ntext DisplayPressWater p0.txt\n" +
@@ -545,9 +550,22 @@ TEST_F(Co2PressureRun, Co2AtTheEndsOfWhatItsGasHolds) {
         for (size_t k = 0; k < 7; ++k)
             EXPECT_LE(atm[k] * 14.696, psia[k] * 1.001) << "point " << k << "\n" << points;
     }
-    const std::string acid = Read("acid.txt"), acidPoints = Read("pacid.txt");
-    EXPECT_NE(acid.find("pCO2(atm)                   N/A"), std::string::npos) << acid;
-    for (double v : PageRow(acidPoints, "pCO2(")) EXPECT_TRUE(std::isnan(v)) << acidPoints;
+    for (const auto& [page, atm, share] :
+         {std::tuple{Read("acid.txt"), 330.0, 0.4}, std::tuple{hotPage, 750.0, 0.15}}) {
+        const double psia = PageValue(page, "Pressure(");
+        EXPECT_NEAR(psia / 14.696, atm, share * atm) << page;
+        EXPECT_NEAR(PageValue(page, "pCO2("), psia / 14.696, 0.01 * psia / 14.696) << page;
+    }
+    // Its pressure points below that pressure show their gases marked.
+    const std::string acidPoints = Read("pacid.txt");
+    const std::vector<double> acidPsia = PageRow(acidPoints, "Pressure(");
+    const std::vector<double> acidGas = PageRow(acidPoints, "pCO2(");
+    ASSERT_EQ(acidPsia.size(), 7u) << acidPoints;
+    ASSERT_EQ(acidGas.size(), 7u) << acidPoints;
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_TRUE(std::isnan(acidGas[k]) || acidGas[k] * 14.696 <= acidPsia[k] * 1.001)
+            << "point " << k << "\n"
+            << acidPoints;
 
     // That water typed at pH 14 and 572 F (marked) as the injection water
     // beside a formation water: each mix shows the conductivity of its own

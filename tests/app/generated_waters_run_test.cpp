@@ -139,6 +139,10 @@ struct GeneratedWater {
         return std::round(t * 10.0) / 10.0;
     }
     double TemperatureSpan() const { return temperatureUnit == 0 ? 60.0 : 33.3; }
+    // The hottest column of the grids (F).
+    double HottestF() const {
+        return temperatureF + (temperatureUnit == 0 ? 1.0 : 1.8) * TemperatureSpan();
+    }
     double Pressure() const {
         const double p = pressureAtm / kAtmPer[pressureUnit];
         const double digits = std::pow(10.0, std::floor(std::log10(p)) - 3.0);
@@ -418,7 +422,7 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
             const std::string log = Log();
             EXPECT_EQ(code, 0) << "the script stopped: "
                                << log.substr(log.size() - std::min<size_t>(log.size(), 600));
-            ExpectOnlyTheRunsOwnQuestions(Log(), marksTold_, gasMarks_);
+            ExpectOnlyTheRunsOwnQuestions(Log(), marksTold_, gasMarks_, acidMarks_);
             checks();
         }
         if (found.size() == 0) return;
@@ -476,13 +480,17 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     // mixing grids of pCO2 rows (under the pCO2 plot variable, which "menu
     // 1076" turns on and off, recalculating their open pages); or after the
     // program warned that carbon dioxide is no pH control so low, where the
-    // dose to a pH far below the water's is more CO2 than any water holds.
+    // dose to a pH far below the water's is more CO2 than any water holds;
+    // or, where `acidified` (a water whose carbonate, all of it CO2, is half
+    // or more of what any gas holds at the hottest column), from the grids of
+    // pH rows under pH control, whose acid turns it into CO2 at the lower rows
+    // (cells no gas holds, or whose gases no pressure holds).
     // A run's word that it marked the gases of points comes only from the
     // drivers whose points may hold more gas than their pressure (`gases`):
     // the pressure profile, the pressure grid, the well's stations, or their
     // open pages calculated again ("menu 1041", "menu 1076").
     static void ExpectOnlyTheRunsOwnQuestions(const std::string& log, bool marks,
-                                              const GasMarks& gases) {
+                                              const GasMarks& gases, bool acidified) {
         std::istringstream lines(log);
         bool underTheGas = false;
         std::string action;
@@ -505,6 +513,9 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 action == "menu 1076" ||
                 (underTheGas && (action == "menu 1038" || action == "menu 1040" ||
                                  action == "menu 1044" || action == "menu 1046"));
+            const bool acidGrid = acidified && !underTheGas &&
+                                  (action == "menu 1040" || action == "menu 1044" ||
+                                   action == "menu 1045" || action == "menu 1046");
             int told = 0, points = 0;
             const bool gasesTold =
                 std::sscanf(box.c_str(), "\"WARNING\": \"At %d of the %d points the CO2 and H2S",
@@ -519,8 +530,9 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 allowed = {gases.stations.least * points, gases.stations.most * points};
             const bool expected =
                 (gasesTold && told >= std::max(allowed.least, 1) && told <= allowed.most) ||
+                (gasesTold && acidGrid) ||
                 box.find("No Input Units configuration") != std::string::npos ||
-                (((marks && gasDriver) || co2Told) &&
+                (((marks && gasDriver) || co2Told || acidGrid) &&
                  box.find("points could not be calculated") != std::string::npos) ||
                 box.find("Last Analysis") != std::string::npos ||
                 box.find("Data has been modified") != std::string::npos ||
@@ -538,6 +550,8 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     // The stages to come may tell of points not calculated, and of points
     // whose gases they marked.
     bool marksTold_ = false;
+    // The grids under an acid's control may tell of cells not calculated.
+    bool acidMarks_ = false;
     GasMarks gasMarks_;
 
     // True when the form tells that the water's sulfide outweighs its
@@ -1608,8 +1622,15 @@ struct Co2Asked {
     // atm and is held at 731 atm with 1.74 mol/L; PHREEQC, phreeqc.dat, at
     // 200 C and 730.9 atm: 2.26 mol/kgw at a CO2 fugacity of 640 atm).
     double share;
+    // The water's carbonate (the CO2 it asks where a gas first holds it, and
+    // its alkalinity's), all of it CO2 as an acid leaves it, over the most CO2
+    // any gas dissolves at `hottest` F (seed 31337's water 49, pH 4.1 with
+    // 1,819 mg/L of bicarbonate at 25 C: PHREEQC, phreeqc.dat, holds it under
+    // 805 atm of CO2 with 1.79 mol/kgw of carbonate, and no gas dissolves more
+    // than 1.68 mol/kgw in it at 58.3 C, 4,000 atm).
+    double acidified;
 };
-Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w) {
+Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w, double hottest) {
     namespace rc = reference_chemistry;
     const double kelvin = rc::Kelvin((w.temperatureF - 32.0) / 1.8);
     double tds = 0.0;
@@ -1624,15 +1645,21 @@ Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w) {
                                   rc::LogK1AtPressure(kelvin, atm));
     };
     const double bound = 106000.0 / (kCo2Mass * 1000.0);
-    double most = 0.0, share = INFINITY;
+    const double hotKelvin = rc::Kelvin((hottest - 32.0) / 1.8);
+    double most = 0.0, share = INFINITY, mostHot = 0.0, heldAsked = NAN;
     for (double gas = 1.0; gas <= 5000.0; gas *= 1.05) {
         const double atm = std::max(w.pressureAtm, gas);
         const double held =
             std::min(rc::DissolvedCo2(kelvin, gas, atm, rc::kLeastCo2Volume), bound);
         most = std::max(most, held);
         share = std::min(share, askedAt(atm) / held);
+        if (std::isnan(heldAsked) && askedAt(atm) <= held) heldAsked = askedAt(atm);
+        mostHot = std::max(
+            mostHot, std::min(rc::DissolvedCo2(hotKelvin, gas, atm, rc::kLeastCo2Volume), bound));
     }
-    return {askedAt(w.pressureAtm), most, share};
+    const double carbonate =
+        (std::isnan(heldAsked) ? askedAt(w.pressureAtm) : heldAsked) + meq / 1000.0 / waterKg;
+    return {askedAt(w.pressureAtm), most, share, carbonate / mostHot};
 }
 
 // Each water as the first calculation of a run (its multi-mix with itself,
@@ -1655,7 +1682,8 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // its page is calculated (its pages show N/A) and goes no further; a
     // water that asks half of it or less somewhere is calculated.
     {
-        const Co2Asked co2 = Co2AskedOfItsAlkalinity(water);
+        const Co2Asked co2 = Co2AskedOfItsAlkalinity(water, water.HottestF());
+        acidMarks_ = co2.acidified > 0.5;
         const bool told = Log().find("could not be calculated") != std::string::npos;
         if (co2.share < 0.5) {
             EXPECT_FALSE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
@@ -1688,7 +1716,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
         other.temperatureUnit = water.temperatureUnit;
         other.pressureUnit = water.pressureUnit;
         other.basis = water.basis;
-        const Co2Asked co2 = Co2AskedOfItsAlkalinity(other);
+        const Co2Asked co2 = Co2AskedOfItsAlkalinity(other, other.HottestF());
         if (co2.share < 0.5 && !FormRefusesSulfide(other)) break;
     }
     const auto read = [this](const std::string& name) { return ReadFile(name); };

@@ -82,4 +82,41 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
     }
 }
 
+// A water whose CO2 no gas holds at its own pressure (its gases no figure)
+// that a higher one holds, its carbonic acid's first constant asking less CO2
+// there (seen: a brine at pH 4.43 and 66 atm, which PHREEQC holds near 750
+// atm, marked as no water): gases that stand above the first pressure that
+// holds any are held where they stand at it; gases below it, at the lowest
+// pressure that holds any; none up to 2,000 atm, none. The last trial is at
+// the pressure returned.
+TEST(PressureHoldingGases, RaisesThePressureOfAWaterNoGasHoldsAtItsOwn) {
+    struct Case {
+        std::function<double(double)> gases;
+        double root;
+    };
+    const Case cases[] = {
+        {[](double p) { return p < 700.0 ? NAN : 400.0 + 0.5 * p; }, 800.0},
+        {[](double p) { return p < 700.0 ? NAN : 0.2 * p; }, 700.0},
+        {[](double p) { return p < 2500.0 ? NAN : 1.0; }, NAN},
+    };
+    for (const auto& [gases, root] : cases) {
+        SCOPED_TRACE(root);
+        int trials = 0;
+        double last = NAN;
+        const double p = PressureHoldingGasesNoneHolds(66.0, [&](double at) {
+            ++trials;
+            last = at;
+            return gases(at);
+        });
+        EXPECT_LE(trials, 48);
+        if (std::isnan(root)) {
+            EXPECT_TRUE(std::isnan(p));
+            continue;
+        }
+        EXPECT_NEAR(p, root, 2.0e-5 * root);
+        EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
+        EXPECT_EQ(last, p);
+    }
+}
+
 }  // namespace
