@@ -591,7 +591,10 @@ void HoldItsGasesUnderItsPressure(PipelineRun& run) {
     auto gasesAt = [&](double atm) {
         stored[AnalysisElement::kPressure] = AtmInPressureUnit(unitCodes, atm);
         FullCalculationAtItsPressure(run);
-        return noneHolds && run.co2HeldByNoGas ? NAN : GasesAtm(unitCodes, currentAnalysis.values);
+        // A trial whose water shows no pCO2 beside its CO2 found no gas either.
+        const bool noGas = run.co2HeldByNoGas ||
+                           !(currentAnalysis.values[AnalysisElement::kPco2] > 0.0f);
+        return noneHolds && noGas ? NAN : GasesAtm(unitCodes, currentAnalysis.values);
     };
     const double held = noneHolds ? PressureHoldingGasesNoneHolds(startAtm, gasesAt)
                                   : PressureHoldingGases(startAtm, gases, gasesAt);

@@ -14,10 +14,12 @@ constexpr int kMostTrials = 48;
 // No water is taken past this pressure (atm): ten times the deepest wells'.
 constexpr double kMostAtm = 1.0e5;
 // The step up from a pressure at which no gas holds the water's CO2, and the
-// highest such a water is tried at: twice the forms' 1,000 atm, as far as the
-// gas's fugacity and the CO2's volume are fitted.
+// highest such a water is tried at: the least of the forms' highest pressures
+// (100,000 kPa), so that the page's pressure is one every form takes (a water
+// at pH 4.01 and 77 F held at 16,222 psia could not be run on the what-if
+// axes, which end at 14,700).
 constexpr double kNoGasStep = 1.5;
-constexpr double kMostNoGasAtm = 2000.0;
+constexpr double kMostNoGasAtm = 100000.0 / 101.325;
 
 }  // namespace
 

@@ -20,9 +20,10 @@
 // The same for a water whose CO2 no gas holds at `startAtm` (atm): gasesAt
 // gives NaN at a pressure where none does. A higher pressure raises the first
 // constant of carbonic acid and the water's pH asks less CO2 of it; the
-// pressure is raised in steps up to 2,000 atm until a gas holds it, and the
-// lowest at which one does is found between the two (and held by
-// PressureHoldingGases where the gases found there stand above it). NaN where
-// none up to 2,000 atm does. The last trial is the one at the pressure returned.
+// pressure is raised in steps, up to the forms' highest (100,000 kPa), until a
+// gas holds it, and the lowest at which one does is found between the two
+// (and held by PressureHoldingGases where the gases found there stand above
+// it). NaN where none up to that pressure does. The last trial is the one at
+// the pressure returned.
 [[nodiscard]] double PressureHoldingGasesNoneHolds(double startAtm,
                                                    const std::function<double(double)>& gasesAt);

@@ -116,6 +116,8 @@ const char* const kBases[] = {"mg/L", "ppm", "epm"};
 constexpr double kAtmPer[] = {1.0, 0.986923, 1.0 / 14.6959, 1.0 / 101.325};
 // The highest pressure the forms and the what-if take, by unit.
 constexpr double kHighestPressure[] = {1000.0, 1000.0, 14700.0, 100000.0};
+// The least of them, in atm.
+constexpr double kFormsHighestAtm = 100000.0 / 101.325;
 
 struct GeneratedWater {
     uint64_t seed;
@@ -1038,9 +1040,9 @@ reference_chemistry::PairingMetals PairingMetalsOf(const GeneratedWater& w) {
 void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string& page,
                                       const std::string& name) {
     namespace rc = reference_chemistry;
-    const double i = IonicStrength(w);
+    const double strength = IonicStrength(w);
     const rc::PairingMetals metals = PairingMetalsOf(w);
-    if (w.basis == 2 || i > kDilute) return;  // epm rows are equivalents
+    if (w.basis == 2 || strength > kDilute) return;  // epm rows are equivalents
     const std::vector<double> ph = PageRow(page, "pH ");
     const std::vector<double> t = KelvinRow(w, page);
     const std::vector<double> p = AtmospheresRow(page, "Pressure(");
@@ -1051,7 +1053,7 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
         co3.size() != 7)
         return;
     SCOPED_TRACE(name + ", the dissociations of carbonic acid at ionic strength " +
-                 std::to_string(i));
+                 std::to_string(strength));
     const double co2Step = RowStep(page, "Dissolved CO2");
     const double hco3Step = RowStep(page, "Bicarbonate");
     const double co3Step = RowStep(page, "Carbonate");
@@ -1059,8 +1061,22 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
         return std::isfinite(v) && v >= kLeastSteps * step;
     };
     const auto rounding = [](double v, double step) { return std::log10(1.0 + 0.5 * step / v); };
+    // The point's own ionic strength: its carbonate as the page splits it
+    // (at pH 9.5 a fifth of it doubly charged: seed 5150's potash water 1,
+    // 0.044 by the typed bicarbonate, 0.051 by PHREEQC's phreeqc.dat at 121
+    // C, whose log(CO3-2/HCO3-) of -0.427 the typed figure put at -0.445).
+    double typedAlkalinity = 0.0;
+    for (const auto& [field, mass, charge] :
+         {std::tuple{kMAlk, 61.0171, 1}, std::tuple{kPAlk, 60.0089, 2}})
+        if (w.mgL.count(field) != 0)
+            typedAlkalinity += 0.5 * w.mgL.at(field) / 1000.0 / mass * charge * charge;
     for (size_t k = 0; k < 7; ++k) {
         if (!std::isfinite(ph[k]) || !(p[k] <= kDissociationPressure)) continue;
+        const double i =
+            std::isfinite(hco3[k]) && std::isfinite(co3[k])
+                ? strength - typedAlkalinity +
+                      0.5 * (hco3[k] / kHco3Mass + 4.0 * co3[k] / kCo3Mass) / 1000.0
+                : strength;
         const double g1 = rc::LogGammaExtended(1, rc::kCarbonateIonSize, i, t[k]);
         const double g2 = rc::LogGammaExtended(2, rc::kCarbonateIonSize, i, t[k]);
         const rc::Pairing paired = rc::PairedPerFreeIon(metals, i, t[k]);
@@ -1615,13 +1631,21 @@ struct Co2Asked {
     double asked;  // at the typed pressure
     double most;
     // The least share of what a gas dissolves that the water asks, over the
-    // pressures a gas over it could hold it at: pressure moves the first
-    // dissociation, so that a water asks less CO2 of its alkalinity at the
-    // pressure of its gas than at the one typed (seed 20261213's water 16,
-    // 1,295 mg/L of bicarbonate at pH 4.46 and 200 C, asks 7.5 mol/kg at 1
-    // atm and is held at 731 atm with 1.74 mol/L; PHREEQC, phreeqc.dat, at
-    // 200 C and 730.9 atm: 2.26 mol/kgw at a CO2 fugacity of 640 atm).
+    // pressures a gas over it could hold it at, up to the forms' highest
+    // (100,000 kPa): pressure moves the first dissociation, so that a water
+    // asks less CO2 of its alkalinity at the pressure of its gas than at the
+    // one typed (seed 20261213's water 16, 1,295 mg/L of bicarbonate at pH
+    // 4.46 and 200 C, asks 7.5 mol/kg at 1 atm and is held at 731 atm with
+    // 1.74 mol/L; PHREEQC, phreeqc.dat, at 200 C and 730.9 atm: 2.26 mol/kgw
+    // at a CO2 fugacity of 640 atm).
     double share;
+    // The same up to half the forms' highest: the estimate (the least volume
+    // of the dissolved gas, Davies activities) asks less than PHREEQC does,
+    // and a water it holds near the top may be past it (seed 5150's water 65,
+    // pH 4.01 at 77 F with 1,802 mg/L of bicarbonate, held by the estimate
+    // below 987 atm; PHREEQC: a fugacity of 206 atm asked at 1,000 atm, where
+    // the gas has 211, and 188 at 800 atm, where it has 156).
+    double shareWellWithin;
     // The water's carbonate (the CO2 it asks where a gas first holds it, and
     // its alkalinity's), all of it CO2 as an acid leaves it, over the most CO2
     // any gas dissolves at `hottest` F (seed 31337's water 49, pH 4.1 with
@@ -1646,20 +1670,25 @@ Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w, double hottest) {
     };
     const double bound = 106000.0 / (kCo2Mass * 1000.0);
     const double hotKelvin = rc::Kelvin((hottest - 32.0) / 1.8);
-    double most = 0.0, share = INFINITY, mostHot = 0.0, heldAsked = NAN;
+    double most = 0.0, share = INFINITY, shareWellWithin = INFINITY, mostHot = 0.0,
+           heldAsked = NAN;
     for (double gas = 1.0; gas <= 5000.0; gas *= 1.05) {
         const double atm = std::max(w.pressureAtm, gas);
         const double held =
             std::min(rc::DissolvedCo2(kelvin, gas, atm, rc::kLeastCo2Volume), bound);
         most = std::max(most, held);
-        share = std::min(share, askedAt(atm) / held);
-        if (std::isnan(heldAsked) && askedAt(atm) <= held) heldAsked = askedAt(atm);
+        if (atm <= 0.5 * kFormsHighestAtm)
+            shareWellWithin = std::min(shareWellWithin, askedAt(atm) / held);
+        if (atm <= kFormsHighestAtm) {
+            share = std::min(share, askedAt(atm) / held);
+            if (std::isnan(heldAsked) && askedAt(atm) <= held) heldAsked = askedAt(atm);
+        }
         mostHot = std::max(
             mostHot, std::min(rc::DissolvedCo2(hotKelvin, gas, atm, rc::kLeastCo2Volume), bound));
     }
     const double carbonate =
         (std::isnan(heldAsked) ? askedAt(w.pressureAtm) : heldAsked) + meq / 1000.0 / waterKg;
-    return {askedAt(w.pressureAtm), most, share, carbonate / mostHot};
+    return {askedAt(w.pressureAtm), most, share, shareWellWithin, carbonate / mostHot};
 }
 
 // Each water as the first calculation of a run (its multi-mix with itself,
@@ -1678,14 +1707,15 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // with both figures, and goes no further: no page, no driver.
     if (FormTellsSulfideOutweighs(water)) return;
     // A water whose pH asks of its alkalinity more CO2 than any gas over it
-    // dissolves, at any pressure such a gas could hold it at, is told so when
-    // its page is calculated (its pages show N/A) and goes no further; a
-    // water that asks half of it or less somewhere is calculated.
+    // dissolves, at any pressure such a gas could hold it at up to the forms'
+    // highest, is told so when its page is calculated (its pages show N/A)
+    // and goes no further; a water that asks half of it or less somewhere
+    // below half that pressure is calculated.
     {
         const Co2Asked co2 = Co2AskedOfItsAlkalinity(water, water.HottestF());
         acidMarks_ = co2.acidified > 0.5;
         const bool told = Log().find("could not be calculated") != std::string::npos;
-        if (co2.share < 0.5) {
+        if (co2.shareWellWithin < 0.5) {
             EXPECT_FALSE(told) << co2.asked << " mol/kg of CO2 asked\n" << Log();
         }
         if (co2.share > 2.0) {
@@ -1717,7 +1747,7 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
         other.pressureUnit = water.pressureUnit;
         other.basis = water.basis;
         const Co2Asked co2 = Co2AskedOfItsAlkalinity(other, other.HottestF());
-        if (co2.share < 0.5 && !FormRefusesSulfide(other)) break;
+        if (co2.shareWellWithin < 0.5 && !FormRefusesSulfide(other)) break;
     }
     const auto read = [this](const std::string& name) { return ReadFile(name); };
     const double t = water.Temperature();

@@ -28,15 +28,22 @@ namespace {
 // does near its critical point (seen: a brine at pH 4.08 dosed with CO2 to
 // pH 3.88 at 30.55 C, 226.9 atm of gas at 224.3 atm and 225.17 at 225.19:
 // halving from the steep side and creeping from the other, its trials ran
-// out 0.02 atm short of the root).
+// out 0.02 atm short of the root). And a water whose CO2 no gas holds at its
+// own pressure of 66 atm (its gases no figure) that a higher one holds, its
+// carbonic acid's first constant asking less CO2 there (seen: a brine at pH
+// 4.43, which PHREEQC holds near 750 atm, marked as no water): gases that
+// stand above the first pressure that holds any are held where they stand at
+// it; gases below it, at the lowest pressure that holds any; none up to the
+// forms' highest (100,000 kPa), none.
 TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
     // The gases, the root, how near it the pressure returned comes and in
-    // how many trials.
+    // how many trials; whether none holds the water at its own pressure.
     struct Case {
         std::function<double(double)> gases;
         double root;
         double share = 2.0e-5;
         int trials = 12;
+        bool noneAtStart = false;
     };
     const Case cases[] = {
         {[](double p) { return 11.0 + 0.004 * p; }, 11.0 / 0.996},
@@ -60,16 +67,21 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
                                 : 225.17 - 0.18 * below + 1.0e-4 * below * below;
          },
          225.17, 2.0e-5, 40},
+        {[](double p) { return p < 700.0 ? NAN : 400.0 + 0.5 * p; }, 800.0, 2.0e-5, 12, true},
+        {[](double p) { return p < 700.0 ? NAN : 0.2 * p; }, 700.0, 2.0e-5, 24, true},
+        {[](double p) { return p < 990.0 ? NAN : 1.0; }, NAN, 2.0e-5, 12, true},
     };
-    for (const auto& [gases, root, share, most] : cases) {
+    for (const auto& [gases, root, share, most, noneAtStart] : cases) {
         SCOPED_TRACE(root);
         int trials = 0;
         double last = NAN;
-        const double p = PressureHoldingGases(1.0, gases(1.0), [&](double at) {
+        const auto gasesAt = [&](double at) {
             ++trials;
             last = at;
             return gases(at);
-        });
+        };
+        const double p = noneAtStart ? PressureHoldingGasesNoneHolds(66.0, gasesAt)
+                                     : PressureHoldingGases(1.0, gases(1.0), gasesAt);
         EXPECT_LE(trials, 48);
         if (std::isnan(root)) {
             EXPECT_TRUE(std::isnan(p));
@@ -79,43 +91,6 @@ TEST(PressureHoldingGases, FindsTheLowerRootWhereTheGasesStandOrNone) {
         EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
         EXPECT_EQ(last, p);
         EXPECT_LE(trials, most);
-    }
-}
-
-// A water whose CO2 no gas holds at its own pressure (its gases no figure)
-// that a higher one holds, its carbonic acid's first constant asking less CO2
-// there (seen: a brine at pH 4.43 and 66 atm, which PHREEQC holds near 750
-// atm, marked as no water): gases that stand above the first pressure that
-// holds any are held where they stand at it; gases below it, at the lowest
-// pressure that holds any; none up to 2,000 atm, none. The last trial is at
-// the pressure returned.
-TEST(PressureHoldingGases, RaisesThePressureOfAWaterNoGasHoldsAtItsOwn) {
-    struct Case {
-        std::function<double(double)> gases;
-        double root;
-    };
-    const Case cases[] = {
-        {[](double p) { return p < 700.0 ? NAN : 400.0 + 0.5 * p; }, 800.0},
-        {[](double p) { return p < 700.0 ? NAN : 0.2 * p; }, 700.0},
-        {[](double p) { return p < 2500.0 ? NAN : 1.0; }, NAN},
-    };
-    for (const auto& [gases, root] : cases) {
-        SCOPED_TRACE(root);
-        int trials = 0;
-        double last = NAN;
-        const double p = PressureHoldingGasesNoneHolds(66.0, [&](double at) {
-            ++trials;
-            last = at;
-            return gases(at);
-        });
-        EXPECT_LE(trials, 48);
-        if (std::isnan(root)) {
-            EXPECT_TRUE(std::isnan(p));
-            continue;
-        }
-        EXPECT_NEAR(p, root, 2.0e-5 * root);
-        EXPECT_LE(gases(p), p * (1.0 + 1.0e-5));
-        EXPECT_EQ(last, p);
     }
 }
 
