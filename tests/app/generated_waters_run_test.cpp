@@ -1631,20 +1631,21 @@ struct Co2Asked {
     double asked;  // at the typed pressure
     double most;
     // The least share of what a gas dissolves that the water asks, over the
-    // pressures a gas over it could hold it at, up to the forms' highest
-    // (100,000 kPa): pressure moves the first dissociation, so that a water
-    // asks less CO2 of its alkalinity at the pressure of its gas than at the
-    // one typed (seed 20261213's water 16, 1,295 mg/L of bicarbonate at pH
-    // 4.46 and 200 C, asks 7.5 mol/kg at 1 atm and is held at 731 atm with
-    // 1.74 mol/L; PHREEQC, phreeqc.dat, at 200 C and 730.9 atm: 2.26 mol/kgw
-    // at a CO2 fugacity of 640 atm).
+    // pressures a gas over it could hold it at: pressure moves the first
+    // dissociation, so that a water asks less CO2 of its alkalinity at the
+    // pressure of its gas than at the one typed (seed 20261213's water 16,
+    // 1,295 mg/L of bicarbonate at pH 4.46 and 200 C, asks 7.5 mol/kg at 1
+    // atm and is held at 731 atm with 1.74 mol/L; PHREEQC, phreeqc.dat, at 200
+    // C and 730.9 atm: 2.26 mol/kgw at a CO2 fugacity of 640 atm).
     double share;
-    // The same up to half the forms' highest: the estimate (the least volume
-    // of the dissolved gas, Davies activities) asks less than PHREEQC does,
-    // and a water it holds near the top may be past it (seed 5150's water 65,
-    // pH 4.01 at 77 F with 1,802 mg/L of bicarbonate, held by the estimate
-    // below 987 atm; PHREEQC: a fugacity of 206 atm asked at 1,000 atm, where
-    // the gas has 211, and 188 at 800 atm, where it has 156).
+    // The same up to half the forms' highest pressure (100,000 kPa), past
+    // which the program takes no water no gas holds at its own: the estimate
+    // (the least volume of the dissolved gas, Davies activities) asks less
+    // than PHREEQC does, and a water it holds near the top may be past it
+    // (seed 5150's water 65, pH 4.01 at 77 F with 1,802 mg/L of bicarbonate,
+    // held by the estimate below 987 atm; PHREEQC: a fugacity of 206 atm asked
+    // at 1,000 atm, where the gas has 211, and 188 at 800 atm, where it has
+    // 156).
     double shareWellWithin;
     // The water's carbonate (the CO2 it asks where a gas first holds it, and
     // its alkalinity's), all of it CO2 as an acid leaves it, over the most CO2
@@ -1677,12 +1678,10 @@ Co2Asked Co2AskedOfItsAlkalinity(const GeneratedWater& w, double hottest) {
         const double held =
             std::min(rc::DissolvedCo2(kelvin, gas, atm, rc::kLeastCo2Volume), bound);
         most = std::max(most, held);
+        share = std::min(share, askedAt(atm) / held);
         if (atm <= 0.5 * kFormsHighestAtm)
             shareWellWithin = std::min(shareWellWithin, askedAt(atm) / held);
-        if (atm <= kFormsHighestAtm) {
-            share = std::min(share, askedAt(atm) / held);
-            if (std::isnan(heldAsked) && askedAt(atm) <= held) heldAsked = askedAt(atm);
-        }
+        if (std::isnan(heldAsked) && askedAt(atm) <= held) heldAsked = askedAt(atm);
         mostHot = std::max(
             mostHot, std::min(rc::DissolvedCo2(hotKelvin, gas, atm, rc::kLeastCo2Volume), bound));
     }
@@ -1707,10 +1706,10 @@ TEST_P(GeneratedWatersRun, EveryDriverAtTheWatersOwnConditionsIsItsPage) {
     // with both figures, and goes no further: no page, no driver.
     if (FormTellsSulfideOutweighs(water)) return;
     // A water whose pH asks of its alkalinity more CO2 than any gas over it
-    // dissolves, at any pressure such a gas could hold it at up to the forms'
-    // highest, is told so when its page is calculated (its pages show N/A)
-    // and goes no further; a water that asks half of it or less somewhere
-    // below half that pressure is calculated.
+    // dissolves, at any pressure such a gas could hold it at, is told so when
+    // its page is calculated (its pages show N/A) and goes no further; a
+    // water that asks half of it or less somewhere below half the forms'
+    // highest pressure is calculated.
     {
         const Co2Asked co2 = Co2AskedOfItsAlkalinity(water, water.HottestF());
         acidMarks_ = co2.acidified > 0.5;
