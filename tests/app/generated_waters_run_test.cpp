@@ -467,10 +467,12 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
         std::string where;
         if (trace != std::string::npos) {
             std::istringstream lines(message.substr(trace));
-            for (std::string line; std::getline(lines, line);)
-                if (line.find("generated water") == std::string::npos &&
+            for (std::string line; std::getline(lines, line);) {
+                const size_t at = line.find(": ");
+                if (at != std::string::npos && line.find("generated water") == std::string::npos &&
                     line.find("Google Test trace") == std::string::npos)
-                    where += "  at " + line.substr(line.find(": ") + 2) + "\n";
+                    where += "  at " + line.substr(at + 2) + "\n";
+            }
         }
         return "- " + head + "\n" + where;
     }
@@ -1061,10 +1063,14 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
         return std::isfinite(v) && v >= kLeastSteps * step;
     };
     const auto rounding = [](double v, double step) { return std::log10(1.0 + 0.5 * step / v); };
-    // The point's own ionic strength: its carbonate as the page splits it
-    // (at pH 9.5 a fifth of it doubly charged: seed 5150's potash water 1,
-    // 0.044 by the typed bicarbonate, 0.051 by PHREEQC's phreeqc.dat at 121
-    // C, whose log(CO3-2/HCO3-) of -0.427 the typed figure put at -0.445).
+    // The point's own ionic strength: its carbonate as the page splits it,
+    // and the hydroxide its pH leaves at its temperature (at pH 9.5 a fifth
+    // of the carbonate is doubly charged: seed 5150's potash water 1, 0.044
+    // by the typed bicarbonate, 0.051 by PHREEQC's phreeqc.dat at 121 C,
+    // whose log(CO3-2/HCO3-) of -0.427 the typed figure put at -0.445; at pH
+    // 9.8 and 178 C a twenty-fifth of a mole of hydroxide: seed 8675309's
+    // potash water 3, 0.038 without it, 0.053 by phreeqc.dat, -0.425 put at
+    // -0.469).
     double typedAlkalinity = 0.0;
     for (const auto& [field, mass, charge] :
          {std::tuple{kMAlk, 61.0171, 1}, std::tuple{kPAlk, 60.0089, 2}})
@@ -1075,7 +1081,8 @@ void ExpectCarbonicAcidByItsConstants(const GeneratedWater& w, const std::string
         const double i =
             std::isfinite(hco3[k]) && std::isfinite(co3[k])
                 ? strength - typedAlkalinity +
-                      0.5 * (hco3[k] / kHco3Mass + 4.0 * co3[k] / kCo3Mass) / 1000.0
+                      0.5 * (hco3[k] / kHco3Mass + 4.0 * co3[k] / kCo3Mass) / 1000.0 +
+                      0.5 * std::pow(10.0, rc::LogKw(t[k], p[k]) + ph[k])
                 : strength;
         const double g1 = rc::LogGammaExtended(1, rc::kCarbonateIonSize, i, t[k]);
         const double g2 = rc::LogGammaExtended(2, rc::kCarbonateIonSize, i, t[k]);
