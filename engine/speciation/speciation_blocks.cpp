@@ -306,9 +306,9 @@ void SolveAluminiumIron(SpeciationWork& w) {
     }
 }
 
-// c = K a(ligand) / g of a strontium pair that takes the activity coefficient of
-// the calcium pair `calciumPartner`.
-double SrPairFactor(const SpeciationWork& w, int calciumPartner, double k, double ligand) {
+// c = K a(ligand) / g of a strontium or barium pair that takes the activity
+// coefficient of the calcium pair `calciumPartner`.
+double MetalPairFactor(const SpeciationWork& w, int calciumPartner, double k, double ligand) {
     const uint8_t cls = w.classes.classOf[calciumPartner];
     const double perGamma =
         cls == ActivityClasses::kOwn ? 1.0 / w.s[calciumPartner].gamma : w.inverseGamma[cls];
@@ -333,9 +333,9 @@ void SolveTraceMetals(SpeciationWork& w) {
         // (SrHCO3+, SrCO3, SrSO4), each with the activity coefficient of its
         // calcium partner; in a hot strontium brine they hold most of the carbonate.
         // They have no row of their own and enter the sums as amounts.
-        const double cHco3 = SrPairFactor(w, Sp::kCaHCO3, k[79], s[Sp::kHCO3].activity);
-        const double cCo3 = SrPairFactor(w, Sp::kCaCO3, k[135], s[Sp::kCO3].activity);
-        const double cSo4 = SrPairFactor(w, Sp::kCaSO4, k[563], aSo4);
+        const double cHco3 = MetalPairFactor(w, Sp::kCaHCO3, k[79], s[Sp::kHCO3].activity);
+        const double cCo3 = MetalPairFactor(w, Sp::kCaCO3, k[135], s[Sp::kCO3].activity);
+        const double cSo4 = MetalPairFactor(w, Sp::kCaSO4, k[563], aSo4);
         Block b;
         b.Add(88, k[129] * t);  // SrOH+
         SolveBlock(w, Sp::kSr, st.srT, b, cHco3 + cCo3 + cSo4);
@@ -345,19 +345,21 @@ void SolveTraceMetals(SpeciationWork& w) {
         st.strontiumSulfate = aSr * cSo4;
     }
     if (st.baT > 0.0) {
-        // The bicarbonate, carbonate and sulfate pairs of barium are formed first
-        // from the free barium of the previous pass, with the coefficients of the
-        // calcium pairs, and enter the factor sum as amounts.
-        const double aBa = s[Sp::kBa].activity;
-        st.bariumBicarbonate =
-            w.in.bariumBicarbonatePairK * aBa * s[Sp::kHCO3].activity / s[Sp::kCaHCO3].gamma;
-        st.bariumCarbonate =
-            w.in.bariumCarbonatePairK * aBa * s[Sp::kCO3].activity / s[Sp::kCaCO3].gamma;
-        st.bariumSulfate = w.in.bariumSulfatePairK * aBa * aSo4 / s[Sp::kCaSO4].gamma;
+        // Barium pairs with bicarbonate, carbonate and sulfate the same way
+        // (BaHCO3+, BaCO3, BaSO4), on the constants prepared before the
+        // iteration: the pairs take their barium from the free ion.
+        const double cHco3 =
+            MetalPairFactor(w, Sp::kCaHCO3, w.in.bariumBicarbonatePairK, s[Sp::kHCO3].activity);
+        const double cCo3 =
+            MetalPairFactor(w, Sp::kCaCO3, w.in.bariumCarbonatePairK, s[Sp::kCO3].activity);
+        const double cSo4 = MetalPairFactor(w, Sp::kCaSO4, w.in.bariumSulfatePairK, aSo4);
         Block b;
         b.Add(90, k[130] * aOH);  // BaOH+
-        SolveBlock(w, Sp::kBa, st.baT, b,
-                   st.bariumBicarbonate + st.bariumCarbonate + st.bariumSulfate);
+        SolveBlock(w, Sp::kBa, st.baT, b, cHco3 + cCo3 + cSo4);
+        const double aBa = s[Sp::kBa].activity;
+        st.bariumBicarbonate = aBa * cHco3;
+        st.bariumCarbonate = aBa * cCo3;
+        st.bariumSulfate = aBa * cSo4;
     } else {
         st.bariumBicarbonate = st.bariumCarbonate = st.bariumSulfate = 0.0;
     }

@@ -111,7 +111,7 @@ struct SpeciationState {
     // bicarbonate in every pass (not from a pCO2).
     uint32_t co2FollowedPh;
 
-    // Barium pairs formed from the free barium of the previous pass (mol/kg).
+    // Barium pairs, each the free barium times its factor (mol/kg).
     double bariumBicarbonate;
     double bariumCarbonate;
     double bariumSulfate;

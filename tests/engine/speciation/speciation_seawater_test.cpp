@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/pipeline/calc_water_analysis.h"
 #include "engine/speciation/speciation.h"
 #include "engine/speciation/speciation_steps.h"
 #include "tests/engine/speciation/speciation_fixture.h"
@@ -280,6 +281,41 @@ TEST_F(SeaWaterTest, MetalBlocksCloseWithAndWithoutPhosphateLigands) {
                 EXPECT_EQ(Molality(i) > 0.0, polyphosphate > 0.0) << "species " << i;
         }
     }
+}
+
+// A hot water rich in barium and poor in everything else, typed at 211.89 C,
+// 19.55 atm and pH 4.81 (mg/L: Ca 0.72, Mg 9.54, Ba 160.08, Na 55.65, Fe 0.56,
+// Cl 188.13, HCO3 17.42): BaHCO3+ holds two thirds of its bicarbonate, so the
+// ratio of its bicarbonate, pairs counted, to its dissolved CO2 is barium's
+// pair. PHREEQC 3.8.9 (SOLUTION at that temp, pressure and pH, these ions in
+// mmol/kgw, Cl by charge, C(4) 28.0, where the bicarbonate with its pairs is
+// the typed 0.285 mmol): phreeqc.dat holds 16.01 % of the barium as BaHCO3+
+// and reads log(HCO3 / CO2) -1.988, wateq4f.dat 15.33 % and -2.003. Seen
+// failing: every pair counted over the whole barium, none taken from the free
+// ion, 16.89 % (of a barium 17 % over its total) and -1.939.
+TEST(HotBariumWater, PairsItsBicarbonateAsPhreeqcDoes) {
+    namespace E = AnalysisElement;
+    test_world::ResetEngineWorld();
+    test_world::UseMgPerLitre();
+    WaterAnalysis w{};
+    float* v = w.values;
+    const std::pair<int, float> typed[] = {
+        {E::kPh, 4.81f},       {E::kTemperature, 211.89f}, {E::kPressure, 19.55f},
+        {E::kCalcium, 0.72f},  {E::kMagnesium, 9.54f},     {E::kBarium, 160.08f},
+        {E::kSodium, 55.65f},  {E::kIron, 0.56f},          {E::kChloride, 188.13f},
+        {E::kMAlkalinity, 17.42f}, {E::kDensity, 1.0f},    {E::kCompanionPh, -1.0f}};
+    for (const auto& [element, value] : typed) v[element] = value;
+    mainWindowState.currentWater = WaterSelector::kSurface;
+    surfaceWater = w;
+    entryTemperature = v[E::kTemperature];
+    CalcWaterAnalysisWith(0, CalcEquilibrium);
+    ASSERT_EQ(speciation.converged, 1u);
+    const double pairs =
+        speciation.bariumBicarbonate + speciation.bariumCarbonate + speciation.bariumSulfate;
+    EXPECT_NEAR(SumOf({89, 90}) + pairs, speciation.baT, 1e-12 * speciation.baT);
+    EXPECT_NEAR(speciation.bariumBicarbonate / speciation.baT, 0.1567, 0.006);
+    EXPECT_NEAR(std::log10(speciation.hco3T / Molality(85)), -1.995, 0.02);
+    test_world::ResetEngineWorld();
 }
 
 }  // namespace
