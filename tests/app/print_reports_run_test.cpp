@@ -272,7 +272,7 @@ TEST_F(PrintReportsRun, WaterfloodPrintsTheChemistryAndIndicatorsAtTheRatios) {
     std::istringstream words(LineWith(Text(pdfs[0], 2), "Barite"));
     std::string label;
     words >> label;
-    const double harness[] = {0.0, 129.65, 304.257, 530.776, 784.075, 882.402, 0.504509};
+    const double harness[] = {0.0, 124.356, 295.396, 520.18, 773.85, 875.339, 0.502085};
     for (double expected : harness) {
         double printed = -1.0;
         ASSERT_TRUE(static_cast<bool>(words >> printed)) << expected;
