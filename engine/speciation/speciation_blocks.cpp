@@ -306,13 +306,11 @@ void SolveAluminiumIron(SpeciationWork& w) {
     }
 }
 
-// c = K a(ligand) / g of a strontium or barium pair that takes the activity
-// coefficient of the calcium pair `calciumPartner`.
-double MetalPairFactor(const SpeciationWork& w, int calciumPartner, double k, double ligand) {
+// 1 / g of the calcium pair `calciumPartner`, whose activity coefficient the
+// strontium and barium pairs of the same ligand take.
+double CalciumPairPerGamma(const SpeciationWork& w, int calciumPartner) {
     const uint8_t cls = w.classes.classOf[calciumPartner];
-    const double perGamma =
-        cls == ActivityClasses::kOwn ? 1.0 / w.s[calciumPartner].gamma : w.inverseGamma[cls];
-    return k * ligand * perGamma;
+    return cls == ActivityClasses::kOwn ? 1.0 / w.s[calciumPartner].gamma : w.inverseGamma[cls];
 }
 
 void SolveTraceMetals(SpeciationWork& w) {
@@ -322,6 +320,13 @@ void SolveTraceMetals(SpeciationWork& w) {
     const double t = w.tenPh;
     const double aSo4 = s[Sp::kSO4].activity;
     const double aOH = s[Sp::kOH].activity;
+    // The strontium and barium pairs with bicarbonate, carbonate and sulfate
+    // take the coefficients of their calcium partners: c = K a(ligand) / g.
+    const double aHco3 = s[Sp::kHCO3].activity;
+    const double aCo3 = s[Sp::kCO3].activity;
+    const double hco3PerGamma = CalciumPairPerGamma(w, Sp::kCaHCO3);
+    const double co3PerGamma = CalciumPairPerGamma(w, Sp::kCaCO3);
+    const double so4PerGamma = CalciumPairPerGamma(w, Sp::kCaSO4);
     {
         Block b;
         b.Add(82, k[126] * aSo4);  // LiSO4-
@@ -333,9 +338,9 @@ void SolveTraceMetals(SpeciationWork& w) {
         // (SrHCO3+, SrCO3, SrSO4), each with the activity coefficient of its
         // calcium partner; in a hot strontium brine they hold most of the carbonate.
         // They have no row of their own and enter the sums as amounts.
-        const double cHco3 = MetalPairFactor(w, Sp::kCaHCO3, k[79], s[Sp::kHCO3].activity);
-        const double cCo3 = MetalPairFactor(w, Sp::kCaCO3, k[135], s[Sp::kCO3].activity);
-        const double cSo4 = MetalPairFactor(w, Sp::kCaSO4, k[563], aSo4);
+        const double cHco3 = k[79] * aHco3 * hco3PerGamma;
+        const double cCo3 = k[135] * aCo3 * co3PerGamma;
+        const double cSo4 = k[563] * aSo4 * so4PerGamma;
         Block b;
         b.Add(88, k[129] * t);  // SrOH+
         SolveBlock(w, Sp::kSr, st.srT, b, cHco3 + cCo3 + cSo4);
@@ -348,11 +353,9 @@ void SolveTraceMetals(SpeciationWork& w) {
         // Barium pairs with bicarbonate, carbonate and sulfate the same way
         // (BaHCO3+, BaCO3, BaSO4), on the constants prepared before the
         // iteration: the pairs take their barium from the free ion.
-        const double cHco3 =
-            MetalPairFactor(w, Sp::kCaHCO3, w.in.bariumBicarbonatePairK, s[Sp::kHCO3].activity);
-        const double cCo3 =
-            MetalPairFactor(w, Sp::kCaCO3, w.in.bariumCarbonatePairK, s[Sp::kCO3].activity);
-        const double cSo4 = MetalPairFactor(w, Sp::kCaSO4, w.in.bariumSulfatePairK, aSo4);
+        const double cHco3 = w.in.bariumBicarbonatePairK * aHco3 * hco3PerGamma;
+        const double cCo3 = w.in.bariumCarbonatePairK * aCo3 * co3PerGamma;
+        const double cSo4 = w.in.bariumSulfatePairK * aSo4 * so4PerGamma;
         Block b;
         b.Add(90, k[130] * aOH);  // BaOH+
         SolveBlock(w, Sp::kBa, st.baT, b, cHco3 + cCo3 + cSo4);
@@ -368,8 +371,6 @@ void SolveTraceMetals(SpeciationWork& w) {
         const double aF = s[Sp::kF].activity;
         const double aHS = s[Sp::kHS].activity;
         const double aBr = s[Sp::kBr].activity;
-        const double aHco3 = s[Sp::kHCO3].activity;
-        const double aCo3 = s[Sp::kCO3].activity;
         const double aI = 0.0;  // iodide is not an input
         Block b;
         b.Add(146, k[251] * aCl);            // ZnCl+
