@@ -484,7 +484,9 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     // mixing grids of pCO2 rows (under the pCO2 plot variable, which "menu
     // 1076" turns on and off, recalculating their open pages); or after the
     // program warned that carbon dioxide is no pH control so low, where the
-    // dose to a pH far below the water's is more CO2 than any water holds;
+    // dose to a pH far below the water's is more CO2 than any water holds (the
+    // grid of pCO2 rows asks no question, and doses each cell from its pCO2's
+    // pH: the question the switch to pCO2 asked stands for it);
     // or, where `acidified` (a water whose carbonate, all of it CO2, is half
     // or more of what any gas holds at the hottest column), from the grids of
     // pH rows under pH control, whose acid turns it into CO2 at the lower rows
@@ -501,17 +503,21 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
         // The program's own warning that carbon dioxide is no pH control below
         // pH 6.8, answered "no" (go on), before the points of that action.
         bool co2Warned = false;
+        // The question was asked since the what-if settings last changed.
+        bool co2Controlled = false;
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("> ", 0) == 0) {
                 action = line.substr(2);
                 co2Warned = false;
+                if (action == "dialog 84 press 1") co2Controlled = false;
                 if (action.rfind("menu 1076", 0) == 0) underTheGas = !underTheGas;
                 continue;
             }
             if (line.rfind("message box ", 0) != 0) continue;
             const std::string box = line.substr(12);
             const bool co2Told = co2Warned;
-            if (box.find("CO2 is not recommended") != std::string::npos) co2Warned = true;
+            if (box.find("CO2 is not recommended") != std::string::npos)
+                co2Warned = co2Controlled = true;
             // The switch itself recalculates the open pages of pCO2 rows.
             const bool gasDriver =
                 action == "menu 1076" ||
@@ -536,7 +542,8 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 (gasesTold && told >= std::max(allowed.least, 1) && told <= allowed.most) ||
                 (gasesTold && acidGrid) ||
                 box.find("No Input Units configuration") != std::string::npos ||
-                (((marks && gasDriver) || co2Told || acidGrid) &&
+                (((marks && gasDriver) || co2Told || acidGrid ||
+                  (underTheGas && co2Controlled && action == "menu 1040")) &&
                  box.find("points could not be calculated") != std::string::npos) ||
                 box.find("Last Analysis") != std::string::npos ||
                 box.find("Data has been modified") != std::string::npos ||
