@@ -183,6 +183,10 @@ void FollowGasPh(SpeciationWork& w) {
     w.notConverged = true;
 }
 
+// How far (relative) a pass's ionic strength may move from the last pass's
+// for it to end the passes: the tolerance of the balances.
+constexpr double kStrengthTolerance = 0.001;
+
 void RunPass(SpeciationWork& w) {
     const SpeciationInputs& in = w.in;
     SpeciationRecords& rec = w.rec;
@@ -197,7 +201,14 @@ void RunPass(SpeciationWork& w) {
         ListPassSpecies(w.s, w.summed, rec.table, w.present);
         w.summedChanged = false;
     }
+    const double strengthBefore = st.ionicStrength;
     SumSpecies(s, w.present, molalSum, st.ionicStrength);
+    // A pass whose ionic strength moved from the last one's is not the last:
+    // the species it forms take coefficients the next pass changes (a pass
+    // whose balances close at once would otherwise end on the coefficients of
+    // the species before it).
+    const bool strengthMoved =
+        std::fabs(st.ionicStrength - strengthBefore) > kStrengthTolerance * st.ionicStrength;
     st.waterActivity = 1.0 - 0.017 * molalSum;
     if (st.waterActivity < 0.2) st.waterActivity = 0.2;
     st.sqrtI = st.ionicStrength > 0.0 ? std::sqrt(st.ionicStrength) : 1e-5;
@@ -232,7 +243,7 @@ void RunPass(SpeciationWork& w) {
     SolveComponentBlocks(w);
     SumBalances(w);
 
-    w.notConverged = false;
+    w.notConverged = strengthMoved;
     if (in.calcPassMode != 0 && in.phBalanceSwitch == 1) {
         const double before = w.ph;
         // A held water's carbonate closes one pass after the pH moves: the pH

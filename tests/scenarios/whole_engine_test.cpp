@@ -79,5 +79,46 @@ TEST_F(WholeEngineTest, TemperatureProfileCostsTwoEnginePassesPerPoint) {
     EXPECT_EQ(currentAnalysis.values[AE::kTemperature], 25.0f);
 }
 
+// The profile's point at the water's own temperature is the water's page,
+// mineral by mineral. A sour water with barium and iron (mg/L: Ca 55.54, Mg
+// 4.05, Ba 38.89, Sr 1.69, Na 108.88, K 0.04, Fe 10.91, Cl 260.26, HCO3 91.3,
+// H2S 1.91; pH 6.29 at 65.94 C and 10.9 atm): its point's passes close their
+// balances at the second pass. Seen failing: the passes ended there on the
+// coefficients of the first pass's ionic strength, iron sulfide 14.93 at the
+// point for the page's 14.80.
+TEST_F(WholeEngineTest, TheOwnTemperaturePointIsThePage) {
+    for (const bool sour : {false, true}) {
+        SCOPED_TRACE(sour ? "sour barium water" : "sea water");
+        if (sour) {
+            surfaceWater = WaterAnalysis{};
+            float* v = surfaceWater.values;
+            const std::pair<int, float> typed[] = {
+                {AE::kPh, 6.29f},        {AE::kTemperature, 65.94f}, {AE::kPressure, 10.8971f},
+                {AE::kCalcium, 55.54f},  {AE::kMagnesium, 4.05f},    {AE::kBarium, 38.89f},
+                {AE::kStrontium, 1.69f}, {AE::kSodium, 108.88f},     {AE::kPotassium, 0.04f},
+                {AE::kIron, 10.91f},     {AE::kChloride, 260.26f},   {AE::kMAlkalinity, 91.3f},
+                {AE::kH2S, 1.91f},       {AE::kDensity, 1.0f},       {AE::kCompanionPh, -1.0f}};
+            for (const auto& [element, value] : typed) v[element] = value;
+            entryTemperature = v[AE::kTemperature];
+            CalcWaterAnalysis(0, nullptr);
+        }
+        const float own = surfaceWater.values[AE::kTemperature];
+        whatIfSettings.temperatureLow = own;
+        whatIfSettings.temperatureHigh = own + 30.0f;
+        whatIfSettings.pco2Eval = surfaceWater.values[AE::kPco2];
+        CalcTempProfile(nullptr);
+        const float* page = WaterResults.surface.saturation;
+        const float* point = whatIfResults.tempProfile.results[0];
+        int compared = 0;
+        for (int m = 0; m < kSaturationResultCount; ++m) {
+            if (!(page[m] > 1e-6f)) continue;
+            ++compared;
+            EXPECT_NEAR(point[m], page[m], 1e-3f * page[m]) << "result " << m;
+        }
+        EXPECT_GT(compared, 10);
+        EXPECT_EQ(page[IndexCode::kMackinawite] > 1.0f, sour);
+    }
+}
+
 }  // namespace
 }  // namespace driver_test
