@@ -485,8 +485,9 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
     // 1076" turns on and off, recalculating their open pages); or after the
     // program warned that carbon dioxide is no pH control so low, where the
     // dose to a pH far below the water's is more CO2 than any water holds (the
-    // grid of pCO2 rows asks no question, and doses each cell from its pCO2's
-    // pH: the question the switch to pCO2 asked stands for it);
+    // drivers of pCO2 rows ask no question, and dose each point from its
+    // pCO2's pH: the question asked since the what-if settings last changed
+    // stands for theirs);
     // or, where `acidified` (a water whose carbonate, all of it CO2, is half
     // or more of what any gas holds at the hottest column), from the grids of
     // pH rows under pH control, whose acid turns it into CO2 at the lower rows
@@ -542,8 +543,7 @@ class GeneratedWatersRun : public ThreeDRunFixture, public ::testing::WithParamI
                 (gasesTold && told >= std::max(allowed.least, 1) && told <= allowed.most) ||
                 (gasesTold && acidGrid) ||
                 box.find("No Input Units configuration") != std::string::npos ||
-                (((marks && gasDriver) || co2Told || acidGrid ||
-                  (underTheGas && co2Controlled && action == "menu 1040")) &&
+                ((((marks || co2Controlled) && gasDriver) || co2Told || acidGrid) &&
                  box.find("points could not be calculated") != std::string::npos) ||
                 box.find("Last Analysis") != std::string::npos ||
                 box.find("Data has been modified") != std::string::npos ||
@@ -897,10 +897,15 @@ void ExpectMixesAreTheDosedWater(const ChemicalPair& c, double target, bool sour
         const double last = std::string(what) == "pCO2"
                                 ? std::max({0.01, RowStep(page, "pCO2("), RowStep(mix, "pCO2(")})
                                 : 0.01;
+        // A dose past what any gas holds marks the figure on both.
         for (size_t k = 0; k < 7; ++k)
-            EXPECT_NEAR(mixed[k], v, 0.01 * std::fabs(v) + 1.01 * last)
-                << what << " at the mix's point " << k << "\n"
-                << page << mix;
+            if (std::isnan(v))
+                EXPECT_TRUE(std::isnan(mixed[k])) << what << " at the mix's point " << k << "\n"
+                                                  << page << mix;
+            else
+                EXPECT_NEAR(mixed[k], v, 0.01 * std::fabs(v) + 1.01 * last)
+                    << what << " at the mix's point " << k << "\n"
+                    << page << mix;
     }
 }
 
