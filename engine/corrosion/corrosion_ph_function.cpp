@@ -78,10 +78,16 @@ const PhNode kPhNodes[] = {
 };
 constexpr int kPhNodeCount = sizeof kPhNodes / sizeof kPhNodes[0];
 
+// The band of a pH is chosen on the pH to four decimals: a pH stored in single
+// precision stands a few 1e-7 from the figure typed or shown, and where the
+// bands do not meet (at 4.57 above 90 C the rate steps by a quarter) a pH
+// typed as 4.57 and the same pH summed along a profile's axis fell on either
+// side of the bound.
 double EvaluateNode(const PhNode& node, double ph) {
+    const double banded = std::round(ph * 1e4) / 1e4;
     for (int i = 0; i < node.bandCount; ++i) {
         const PhBand& b = node.bands[i];
-        if (ph < b.upper || (b.inclusive && ph == b.upper) || i == node.bandCount - 1) {
+        if (banded < b.upper || (b.inclusive && banded == b.upper) || i == node.bandCount - 1) {
             if (b.exponential) return b.c0 * std::exp(b.c1 * ph);
             return b.c0 + ph * (b.c1 + ph * (b.c2 + ph * b.c3));
         }

@@ -99,6 +99,22 @@ TEST(CorrosionFactors, PhFunctionAtItsNodesAndBands) {
     EXPECT_NEAR(PhFunction(5.0, 200.0), 0.037, 1e-12);
     // Halfway between 80 C and 90 C at pH 7: (331.68 e^-8.2017 + 0.0517) / 2.
     EXPECT_NEAR(PhFunction(7.0, 85.0), (331.68 * std::exp(-8.2017) + 0.0517) / 2, 1e-12);
+    // A bound stored in single precision, or a float or two from it (a pH
+    // summed along a profile's axis), falls in the band of the bound itself.
+    // Seen failing: at 117 C a dose to the typed pH 4.57 read 2,655 mpy where
+    // Vary pH's point at 4.57 read 3,603.
+    for (const double bound : {3.5, 3.8, 4.57, 4.6, 5.0, 5.62, 6.5}) {
+        for (const double t : {5.0, 15.0, 60.0, 80.0, 90.0, 117.4, 120.0, 150.0}) {
+            const double exact = PhFunction(bound, t);
+            float below = static_cast<float>(bound), above = below;
+            for (int step = 0; step < 3; ++step) {
+                below = std::nextafter(below, 0.0f);
+                above = std::nextafter(above, 10.0f);
+                EXPECT_NEAR(PhFunction(below, t), exact, 1e-5 * exact) << bound << " at " << t;
+                EXPECT_NEAR(PhFunction(above, t), exact, 1e-5 * exact) << bound << " at " << t;
+            }
+        }
+    }
 }
 
 TEST(CorrosionFactors, RateConstantBetweenAndBeyondNodes) {
