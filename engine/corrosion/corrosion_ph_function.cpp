@@ -11,10 +11,19 @@ namespace {
 
 constexpr double kNoUpperBound = std::numeric_limits<double>::infinity();
 
+// The band of a pH is chosen on the pH to four decimals: a pH stored in single
+// precision stands a few 1e-7 from the figure typed or shown, and where the
+// bands do not meet (at 4.57 above 90 C the rate steps by a quarter) a pH
+// typed as 4.57 and the same pH summed along a profile's axis fell on either
+// side of the bound. A band holds the pHs below `below`, half the fourth
+// decimal under its bound, and an inclusive band those up to as far above it.
+constexpr double kHalfFourthDecimal = 0.00005;
+
 // One band of f(pH): valid below `upper` (up to and including it when
 // `inclusive`); f = c0 + c1 pH + c2 pH^2 + c3 pH^3, or c0 exp(c1 pH) when
 // `exponential`.
 struct PhBand {
+    double below;
     double upper;
     bool inclusive;
     bool exponential;
@@ -22,16 +31,16 @@ struct PhBand {
 };
 
 constexpr PhBand Const(double upper, double value) {
-    return {upper, false, false, value, 0, 0, 0};
+    return {upper - kHalfFourthDecimal, upper, false, false, value, 0, 0, 0};
 }
 constexpr PhBand Line(double upper, double c0, double c1, bool inclusive = false) {
-    return {upper, inclusive, false, c0, c1, 0, 0};
+    return {upper - kHalfFourthDecimal, upper, inclusive, false, c0, c1, 0, 0};
 }
 constexpr PhBand Poly(double upper, double c0, double c1, double c2, double c3 = 0) {
-    return {upper, false, false, c0, c1, c2, c3};
+    return {upper - kHalfFourthDecimal, upper, false, false, c0, c1, c2, c3};
 }
 constexpr PhBand Exp(double upper, double c0, double c1) {
-    return {upper, false, true, c0, c1, 0, 0};
+    return {upper - kHalfFourthDecimal, upper, false, true, c0, c1, 0, 0};
 }
 
 struct PhNode {
@@ -78,16 +87,11 @@ const PhNode kPhNodes[] = {
 };
 constexpr int kPhNodeCount = sizeof kPhNodes / sizeof kPhNodes[0];
 
-// The band of a pH is chosen on the pH to four decimals: a pH stored in single
-// precision stands a few 1e-7 from the figure typed or shown, and where the
-// bands do not meet (at 4.57 above 90 C the rate steps by a quarter) a pH
-// typed as 4.57 and the same pH summed along a profile's axis fell on either
-// side of the bound.
 double EvaluateNode(const PhNode& node, double ph) {
-    const double banded = std::round(ph * 1e4) / 1e4;
     for (int i = 0; i < node.bandCount; ++i) {
         const PhBand& b = node.bands[i];
-        if (banded < b.upper || (b.inclusive && banded == b.upper) || i == node.bandCount - 1) {
+        if (ph < b.below || (b.inclusive && ph <= b.upper + kHalfFourthDecimal) ||
+            i == node.bandCount - 1) {
             if (b.exponential) return b.c0 * std::exp(b.c1 * ph);
             return b.c0 + ph * (b.c1 + ph * (b.c2 + ph * b.c3));
         }
