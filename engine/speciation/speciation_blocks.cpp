@@ -313,6 +313,34 @@ double CalciumPairPerGamma(const SpeciationWork& w, int calciumPartner) {
     return cls == ActivityClasses::kOwn ? 1.0 / w.s[calciumPartner].gamma : w.inverseGamma[cls];
 }
 
+// The ligands of the strontium and barium pairs: each one's activity and 1 / g
+// of its calcium pair.
+struct PairLigands {
+    double hco3, co3, so4;
+    double hco3PerGamma, co3PerGamma, so4PerGamma;
+};
+
+// The block of a metal that pairs with bicarbonate, carbonate and sulfate as
+// calcium does, each pair with the activity coefficient of its calcium partner
+// (c = K a(ligand) / g), beside its hydroxide partner. The pairs have no row of
+// their own: they take their metal from the free ion, and their amounts (free
+// metal times factor) enter the carbonate and sulfate sums.
+void SolvePairedMetal(SpeciationWork& w, int key, double total, int hydroxide,
+                      double hydroxideFactor, double kHco3, double kCo3, double kSo4,
+                      const PairLigands& l, double& bicarbonate, double& carbonate,
+                      double& sulfate) {
+    const double cHco3 = kHco3 * l.hco3 * l.hco3PerGamma;
+    const double cCo3 = kCo3 * l.co3 * l.co3PerGamma;
+    const double cSo4 = kSo4 * l.so4 * l.so4PerGamma;
+    Block b;
+    b.Add(hydroxide, hydroxideFactor);
+    SolveBlock(w, key, total, b, cHco3 + cCo3 + cSo4);
+    const double free = w.s[key].activity;
+    bicarbonate = free * cHco3;
+    carbonate = free * cCo3;
+    sulfate = free * cSo4;
+}
+
 void SolveTraceMetals(SpeciationWork& w) {
     SpeciesRecord* s = w.s;
     const double* k = w.k;
@@ -320,49 +348,30 @@ void SolveTraceMetals(SpeciationWork& w) {
     const double t = w.tenPh;
     const double aSo4 = s[Sp::kSO4].activity;
     const double aOH = s[Sp::kOH].activity;
-    // The strontium and barium pairs with bicarbonate, carbonate and sulfate
-    // take the coefficients of their calcium partners: c = K a(ligand) / g.
     const double aHco3 = s[Sp::kHCO3].activity;
     const double aCo3 = s[Sp::kCO3].activity;
-    const double hco3PerGamma = CalciumPairPerGamma(w, Sp::kCaHCO3);
-    const double co3PerGamma = CalciumPairPerGamma(w, Sp::kCaCO3);
-    const double so4PerGamma = CalciumPairPerGamma(w, Sp::kCaSO4);
     {
         Block b;
         b.Add(82, k[126] * aSo4);  // LiSO4-
         b.Add(81, k[125] * aOH);   // LiOH
         SolveBlock(w, Sp::kLi, st.liT, b);
     }
-    {
-        // Strontium pairs with bicarbonate, carbonate and sulfate as calcium does
-        // (SrHCO3+, SrCO3, SrSO4), each with the activity coefficient of its
-        // calcium partner; in a hot strontium brine they hold most of the carbonate.
-        // They have no row of their own and enter the sums as amounts.
-        const double cHco3 = k[79] * aHco3 * hco3PerGamma;
-        const double cCo3 = k[135] * aCo3 * co3PerGamma;
-        const double cSo4 = k[563] * aSo4 * so4PerGamma;
-        Block b;
-        b.Add(88, k[129] * t);  // SrOH+
-        SolveBlock(w, Sp::kSr, st.srT, b, cHco3 + cCo3 + cSo4);
-        const double aSr = s[Sp::kSr].activity;
-        st.strontiumBicarbonate = aSr * cHco3;
-        st.strontiumCarbonate = aSr * cCo3;
-        st.strontiumSulfate = aSr * cSo4;
-    }
+    const PairLigands ligands{aHco3,
+                              aCo3,
+                              aSo4,
+                              CalciumPairPerGamma(w, Sp::kCaHCO3),
+                              CalciumPairPerGamma(w, Sp::kCaCO3),
+                              CalciumPairPerGamma(w, Sp::kCaSO4)};
+    // SrHCO3+, SrCO3, SrSO4 beside SrOH+: in a hot strontium brine they hold
+    // most of the carbonate.
+    SolvePairedMetal(w, Sp::kSr, st.srT, 88, k[129] * t, k[79], k[135], k[563], ligands,
+                     st.strontiumBicarbonate, st.strontiumCarbonate, st.strontiumSulfate);
+    // BaHCO3+, BaCO3, BaSO4 on the constants prepared before the iteration,
+    // beside BaOH+.
     if (st.baT > 0.0) {
-        // Barium pairs with bicarbonate, carbonate and sulfate the same way
-        // (BaHCO3+, BaCO3, BaSO4), on the constants prepared before the
-        // iteration: the pairs take their barium from the free ion.
-        const double cHco3 = w.in.bariumBicarbonatePairK * aHco3 * hco3PerGamma;
-        const double cCo3 = w.in.bariumCarbonatePairK * aCo3 * co3PerGamma;
-        const double cSo4 = w.in.bariumSulfatePairK * aSo4 * so4PerGamma;
-        Block b;
-        b.Add(90, k[130] * aOH);  // BaOH+
-        SolveBlock(w, Sp::kBa, st.baT, b, cHco3 + cCo3 + cSo4);
-        const double aBa = s[Sp::kBa].activity;
-        st.bariumBicarbonate = aBa * cHco3;
-        st.bariumCarbonate = aBa * cCo3;
-        st.bariumSulfate = aBa * cSo4;
+        SolvePairedMetal(w, Sp::kBa, st.baT, 90, k[130] * aOH, w.in.bariumBicarbonatePairK,
+                         w.in.bariumCarbonatePairK, w.in.bariumSulfatePairK, ligands,
+                         st.bariumBicarbonate, st.bariumCarbonate, st.bariumSulfate);
     } else {
         st.bariumBicarbonate = st.bariumCarbonate = st.bariumSulfate = 0.0;
     }
